@@ -1,0 +1,51 @@
+#include "engine/app/data_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+std::string g_path;
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+}  // namespace
+
+std::string DataFolder::resolve(const std::string& fromFlag) {
+  if (!fromFlag.empty()) return fromFlag;
+  if (auto v = env("REDLINE_DATA_DIR"); !v.empty()) return v;
+  if (auto v = env("XDG_DATA_HOME"); !v.empty()) return v + "/redline";
+  if (auto v = env("HOME"); !v.empty()) return v + "/.local/share/redline";
+  return "./redline-data";
+}
+
+const std::string& DataFolder::path() {
+  if (g_path.empty()) g_path = resolve("");
+  return g_path;
+}
+
+void DataFolder::set(const std::string& p) { g_path = p; }
+
+std::string DataFolder::file(const std::string& name) {
+  ensure(path());
+  return path() + "/" + name;
+}
+
+bool DataFolder::ensure(const std::string& p) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(p, ec)) return true;
+  fs::create_directories(p, ec);
+  if (ec) {
+    log::error("Cannot create the data folder {}: {}", p, ec.message());
+    return false;
+  }
+  fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace, ec);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Where the game keeps the store, the saved game, analytics, pictures and recordings:
+// --data-dir, else $REDLINE_DATA_DIR, else $XDG_DATA_HOME/redline, else ~/.local/share/redline.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class DataFolder {
+ public:
+  static std::string resolve(const std::string& fromFlag);
+  static const std::string& path();
+  static void set(const std::string& path);
+  // path() + "/" + name, creating path() when missing.
+  static std::string file(const std::string& name);
+  // Creates the folder (and parents) with mode 0700; false on failure.
+  static bool ensure(const std::string& path);
+};
+
+}  // namespace engine

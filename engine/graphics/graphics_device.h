@@ -1,0 +1,63 @@
+// The SDL drawing surface: a window's renderer, or an off-screen software
+// renderer on a memory surface (no display needed: tests, CI and --screenshot).
+// Drawing code of the engine (3D scene, UI) renders through it in passes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+class GraphicsDevice {
+ public:
+  // A resizable window with an accelerated renderer when there is one, else software.
+  // Null with `error` set when no display can be opened.
+  static std::unique_ptr<GraphicsDevice> createWindow(const std::string& title, int width, int height,
+                                                      bool fullscreen, std::string& error);
+  // A software renderer drawing into memory; needs no video driver at all.
+  static std::unique_ptr<GraphicsDevice> createOffscreen(int width, int height);
+  ~GraphicsDevice();
+  GraphicsDevice(const GraphicsDevice&) = delete;
+  GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  bool offscreen() const { return surface_ != nullptr; }
+  int width() const;   // output size in pixels
+  int height() const;
+
+  void clear(const Color& color);
+  void present();
+  // The current picture as RGBA bytes, row by row from the top.
+  std::vector<uint8_t> readPixels() const;
+  Color pixel(int x, int y) const;  // one pixel of the current picture (tests)
+  bool savePng(const std::string& path) const;
+
+ private:
+  GraphicsDevice() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+};
+
+// What is drawn every frame, in order of `order` (the 3D scene first, the UI on top).
+class RenderPipeline {
+ public:
+  using Pass = std::function<void(GraphicsDevice&)>;
+  static void addPass(int order, const std::string& name, Pass pass);
+  static void removePass(const std::string& name);
+  static bool hasPass(const std::string& name);
+  static void draw(GraphicsDevice& device);
+  static void clear();
+};
+
+}  // namespace engine
