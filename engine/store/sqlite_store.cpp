@@ -197,25 +197,22 @@ off_t fileSize(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
-// Rejects what SQLite would not recognise before it opens it: SQLite deletes a
-// -wal next to a main file holding no whole page, losing what may be in it.
+// Rejects what SQLite would not recognise before it opens it, partly because
+// SQLite deletes a -wal found beside an empty main file, losing what is in it.
 bool looksLikeDatabase(const std::string& path, Failure& out) {
-  const off_t size = fileSize(path);
-  const bool hasWal = fileSize(path + "-wal") > 0;
-  if (size == 0 && !hasWal) return true;
-  unsigned char header[100] = {};
+  if (fileSize(path) == 0) {
+    if (fileSize(path + "-wal") <= 0) return true;
+    out = {SQLITE_CORRUPT, "the file is empty but has a -wal beside it"};
+    return false;
+  }
+  char header[16] = {};
   bool read = false;
   if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
     read = ::read(fd, header, sizeof header) == static_cast<ssize_t>(sizeof header);
     ::close(fd);
   }
-  if (!read || std::memcmp(header, "SQLite format 3", 16) != 0) {
+  if (!read || std::memcmp(header, "SQLite format 3", sizeof header) != 0) {
     out = {SQLITE_NOTADB, "not a database file"};
-    return false;
-  }
-  const unsigned pageSize = header[16] == 0 && header[17] == 1 ? 65536u : (header[16] << 8 | header[17]);
-  if (hasWal && size < static_cast<off_t>(pageSize)) {
-    out = {SQLITE_CORRUPT, "the file is truncated"};
     return false;
   }
   return true;
@@ -228,7 +225,7 @@ bool openFile(const std::string& path, sqlite3** db, Failure& out) {
   if (!exists(path)) {
     int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
-  } else if (false) {
+  } else if (isRegularFile(path) && !looksLikeDatabase(path, out)) {
     return false;
   }
   restrictMode(path);

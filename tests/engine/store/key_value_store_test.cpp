@@ -111,6 +111,8 @@ struct StoreKind {
   bool persistent;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+
 class AnyStore : public ::testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override {
@@ -296,6 +298,14 @@ TEST(SqliteStore, WritesReachTheFileOnlyWhenFlushed) {
   }
 }
 
+TEST(SqliteStore, AnExistingFileIsMadePrivate) {
+  TempDir dir;
+  SqliteStore::open(dir.path());
+  ASSERT_EQ(::chmod(dir.file("prefs.db").c_str(), 0644), 0);
+  auto store = SqliteStore::open(dir.path());
+  EXPECT_EQ(modeOf(dir.file("prefs.db")), 0600u);
+}
+
 TEST(SqliteStore, TheDestructorFlushes) {
   TempDir dir;
   SqliteStore::open(dir.path())->setString("last", "written");
@@ -364,6 +374,8 @@ struct UnusableFile {
   std::function<void(const std::string& path)> make;
   bool withWal = false;
 };
+
+void PrintTo(const UnusableFile& file, std::ostream* os) { *os << file.name; }
 
 class SqliteUnusableFile : public ::testing::TestWithParam<UnusableFile> {};
 
