@@ -254,8 +254,9 @@ bool openFile(const std::string& path, sqlite3** db, Failure& out) {
   std::string mode;
   if (!queryText(*db, "PRAGMA journal_mode=WAL", mode, f)) return fail(f);
   if (mode != "wal") log::warn("prefs store {}: journal mode is {}, not wal", path, mode);
-  // Each flush is synced: what the player was told is saved stays saved.
-  if (!exec(*db, "PRAGMA synchronous=FULL", f)) return fail(f);
+  // With WAL, NORMAL keeps every committed flush through a crash of the game;
+  // only a power cut can cost the last frames, and no frame waits for the disk.
+  if (!exec(*db, "PRAGMA synchronous=NORMAL", f)) return fail(f);
   if (!exec(*db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NOT NULL)", f))
     return fail(f);
   sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
