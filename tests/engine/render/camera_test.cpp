@@ -72,7 +72,6 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraAndOrdersByDepth) {
 }
 
 TEST(MaterialTest, RendererCopiesAreItsOwnAndPropertiesFallBackToGlobals) {
-  testing_support::EngineFixture::SetUpTestSuite();
   auto shared = std::make_shared<Material>("paint", Color::red());
   MeshRenderer a(Mesh::box(), shared), b(Mesh::box(), shared);
   a.material()->setColor(Color::blue());
