@@ -285,6 +285,13 @@ void SceneRenderer::install() {
 
 const SceneRenderer::Stats& SceneRenderer::lastStats() { return g_stats; }
 
+std::string SceneRenderer::rendererName(const GraphicsDevice& device, bool* accelerated) {
+  SDL_RendererInfo info{};
+  bool ok = device.renderer() && SDL_GetRendererInfo(device.renderer(), &info) == 0;
+  if (accelerated) *accelerated = ok && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  return ok && info.name ? info.name : "unknown";
+}
+
 void SceneRenderer::render(GraphicsDevice& device) {
   g_stats = {};
   auto cams = Camera::allCameras();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ class SceneRenderer {
     int batches = 0;     // SDL_RenderGeometry calls
   };
   static const Stats& lastStats();
+
+  // The SDL renderer's name ("software", "opengl", ...) and whether it is accelerated.
+  static std::string rendererName(const GraphicsDevice& device, bool* accelerated = nullptr);
 };
 
 }  // namespace engine
