@@ -5,7 +5,6 @@
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/graphics/graphics_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_renderer.h"
 
