@@ -1,0 +1,35 @@
+// Draws the 3D scene on the CPU's side of SDL: every mesh is taken to camera
+// space, clipped against the near and far planes, shaded flat (ambient plus
+// lights, emission on top), fogged per vertex, projected, sorted far to near and
+// handed to SDL_RenderGeometry in batches. Particles are camera-facing quads.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Camera;
+class GraphicsDevice;
+
+class SceneRenderer {
+ public:
+  // Registers the scene as pass 0 of the render pipeline (the UI draws later, on top).
+  static void install();
+  // Every enabled camera: those with a target texture first, then the rest, each by depth.
+  static void render(GraphicsDevice& device);
+  // One camera into its target texture, or into the device when it has none.
+  static void renderCamera(Camera& camera, GraphicsDevice& device);
+
+  struct Stats {
+    int triangles = 0;   // drawn after clipping and culling
+    int particles = 0;
+    int batches = 0;     // SDL_RenderGeometry calls
+  };
+  static const Stats& lastStats();
+
+  // The SDL renderer's name ("software", "opengl", ...) and whether it is accelerated.
+  static std::string rendererName(const GraphicsDevice& device, bool* accelerated = nullptr);
+};
+
+}  // namespace engine

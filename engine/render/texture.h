@@ -1,0 +1,53 @@
+// A picture a material can draw with: RGBA pixels kept in memory and uploaded
+// to the renderer of the device that first draws it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class GraphicsDevice;
+
+class Texture {
+ public:
+  // Pixels are RGBA bytes row by row from the top; a size that does not match
+  // width * height * 4 is logged and replaced by white.
+  Texture(int width, int height, std::vector<uint8_t> rgba);
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // An image file (PNG and what SDL_image reads); null with an error in the log when it cannot be read.
+  static std::shared_ptr<Texture> load(const std::string& path);
+  static std::shared_ptr<Texture> solid(const Color& color, int width = 1, int height = 1);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+  // The texture on the device's renderer, made on first use; null when SDL refuses.
+  virtual SDL_Texture* bind(GraphicsDevice& device);
+
+ protected:
+  Texture(int width, int height);
+  // Frees the SDL texture unless its renderer went first (which freed it already).
+  void release();
+  SDL_Texture* sdl_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  GraphicsDevice* device_ = nullptr;
+  std::weak_ptr<const void> deviceLife_;
+  int width_ = 1, height_ = 1;
+
+ private:
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine
