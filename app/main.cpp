@@ -7,6 +7,7 @@
 #include "engine/app/app.h"
 #include "engine/app/data_folder.h"
 #include "engine/app/launch_options.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
   engine::DataFolder::ensure(engine::DataFolder::path());
   auto store = engine::SqliteStore::open(engine::DataFolder::path());
   engine::Prefs::use(store.get());
+
+  // Without a sound device the game plays silent rather than stopping.
+  engine::AudioDevice::open(f.app.headless);
 
   std::unique_ptr<engine::Backend> backend;
   if (f.app.headless) {
