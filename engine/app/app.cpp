@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 #include "engine/store/key_value_store.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ void App::runFrame() {
   Input::beginFrame();
   backend_->pollEvents(*this);
   if (script_) script_->apply(Time::frameCount());
+  HttpClient::deliverCompleted();
 
   World& world = World::current();
   world.update();

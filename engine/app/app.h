@@ -1,5 +1,5 @@
 // The main loop. One frame runs, in order:
-//   input -> update -> routines and delayed calls -> late update -> render ->
+//   input -> HTTP results -> update -> routines and delayed calls -> late update -> render ->
 //   end-of-frame routines -> deferred destruction -> store flush ->
 //   pending scene load -> pacing to the target frame rate.
 #pragma once

@@ -14,6 +14,7 @@ struct RoutineState {
   Component* owner = nullptr;
   std::weak_ptr<const void> ownerLife;
   Routine root;
+  std::vector<std::coroutine_handle<>> children;  // awaited routines, innermost last
   std::coroutine_handle<> leaf;
   WaitKind wait = WaitKind::None;
   double target = 0;
@@ -45,6 +46,18 @@ bool registerWait(std::coroutine_handle<> h, WaitKind kind, double target) {
   return true;
 }
 
+// Frees the frames of a routine from the innermost awaited one outwards.
+void destroyFrames(RoutineState& s) {
+  while (!s.children.empty()) {
+    auto h = s.children.back();
+    s.children.pop_back();
+    h.destroy();
+  }
+  s.root = Routine{};
+  s.leaf = {};
+  s.finished = true;
+}
+
 bool ownerCanRun(const RoutineState& s) {
   if (!s.owner) return true;
   if (s.ownerLife.expired() || s.owner->isDestroyed()) return false;
@@ -56,8 +69,15 @@ bool ownerCanRun(const RoutineState& s) {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
   auto& p = h.promise();
-  if (p.continuation && !(p.state && p.state->failed)) return p.continuation;
-  if (p.state) p.state->finished = true;
+  RoutineState* state = p.state;
+  if (p.continuation && state && !state->failed) {
+    // An awaited routine is done: free its frame and go on with the one that awaited it.
+    auto continuation = p.continuation;
+    if (!state->children.empty() && state->children.back() == h) state->children.pop_back();
+    h.destroy();
+    return continuation;
+  }
+  if (state && !p.continuation) state->finished = true;
   return std::noop_coroutine();
 }
 
@@ -75,6 +95,13 @@ void Routine::promise_type::unhandled_exception() {
 std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<> parent) noexcept {
   child.promise().continuation = parent;
   child.promise().state = g_current;
+  if (g_current) {
+    g_current->children.push_back(child);
+  } else {
+    log::error("A routine awaited outside a started routine; it will never run");
+    child.destroy();
+    return std::noop_coroutine();
+  }
   return child;
 }
 
@@ -86,8 +113,8 @@ void WaitRealSeconds::await_suspend(std::coroutine_handle<> h) const noexcept {
 }
 void NextFrame::await_suspend(std::coroutine_handle<> h) const noexcept { registerWait(h, WaitKind::NextFrame, 0); }
 void EndOfFrame::await_suspend(std::coroutine_handle<> h) const noexcept { registerWait(h, WaitKind::EndOfFrame, 0); }
-void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
-  if (registerWait(h, WaitKind::Until, 0)) g_current->predicate = predicate;
+void registerWaitUntil(std::coroutine_handle<> h, std::function<bool()> predicate) {
+  if (registerWait(h, WaitKind::Until, 0)) g_current->predicate = std::move(predicate);
 }
 
 bool RoutineHandle::running() const {
@@ -100,10 +127,7 @@ void RoutineHandle::stop() {
   if (!s || s->finished) return;
   s->stopRequested = true;
   // A routine stopping itself finishes its current step; the frame goes once it suspends.
-  if (!s->running) {
-    s->root = Routine{};
-    s->finished = true;
-  }
+  if (!s->running) destroyFrames(*s);
 }
 
 RoutineScheduler::RoutineScheduler() = default;
@@ -134,10 +158,7 @@ void RoutineScheduler::resume(const std::shared_ptr<RoutineState>& state) {
   leaf.resume();
   state->running = false;
   g_current = previous;
-  if (state->failed || state->stopRequested) {
-    state->root = Routine{};
-    state->finished = true;
-  }
+  if (state->failed || state->stopRequested) destroyFrames(*state);
 }
 
 void RoutineScheduler::resumeFrameWaits() {
@@ -146,8 +167,7 @@ void RoutineScheduler::resumeFrameWaits() {
   for (auto& s : snapshot) {
     if (s->finished || s->stopRequested) continue;
     if (!ownerCanRun(*s)) {
-      s->root = Routine{};
-      s->finished = true;
+      destroyFrames(*s);
       continue;
     }
     if (frame <= s->registeredFrame) continue;
@@ -161,8 +181,7 @@ void RoutineScheduler::resumeFrameWaits() {
           ready = !s->predicate || s->predicate();
         } catch (const std::exception& e) {
           log::error("A routine's wait condition failed: {}", e.what());
-          s->root = Routine{};
-          s->finished = true;
+          destroyFrames(*s);
         }
         break;
       case WaitKind::EndOfFrame:
@@ -180,8 +199,7 @@ void RoutineScheduler::resumeEndOfFrame() {
   for (auto& s : snapshot) {
     if (s->finished || s->stopRequested || s->wait != WaitKind::EndOfFrame) continue;
     if (!ownerCanRun(*s)) {
-      s->root = Routine{};
-      s->finished = true;
+      destroyFrames(*s);
       continue;
     }
     if (frame >= s->endOfFrameEligible) resume(s);

@@ -8,6 +8,11 @@
 //     co_await WaitUntil{[this] { return ready; }};
 //     co_await otherRoutine();          // runs it to its end first
 //   }
+//
+// g++ 12 destroys temporaries of a co_await expression that spans a suspension
+// twice. The awaiters here are trivially destructible or hand their state to the
+// scheduler before suspending, and WaitUntil takes only predicates that are
+// trivially destructible (capture `this`, references or plain values).
 //   handle = startRoutine(blink());
 //
 // A routine runs synchronously to its first wait when started, belongs to a
@@ -19,7 +24,9 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -59,15 +66,16 @@ class Routine {
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
 
-  // Awaiting a routine from another runs it to its end before the awaiting one goes on.
+  // Awaiting a routine from another runs it to its end before the awaiting one
+  // goes on. The child's frame passes to the running routine's state, which
+  // frees it when it ends or when the routine is stopped.
   struct Awaiter {
     Handle child;
-    bool await_ready() const noexcept { return !child || child.done(); }
+    bool await_ready() const noexcept { return !child; }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept;
     void await_resume() const noexcept {}
   };
-  Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
-  Awaiter operator co_await() & noexcept { return Awaiter{handle_}; }
+  Awaiter operator co_await() noexcept { return Awaiter{release()}; }
 
   Handle release() { return std::exchange(handle_, {}); }
 
@@ -115,12 +123,19 @@ struct EndOfFrame {
   void await_suspend(std::coroutine_handle<> h) const noexcept;
   void await_resume() const noexcept {}
 };
+// Resumes on the first frame whose check finds the predicate true.
+void registerWaitUntil(std::coroutine_handle<> h, std::function<bool()> predicate);
+template <typename F>
 struct WaitUntil {
-  std::function<bool()> predicate;
-  bool await_ready() const { return predicate && predicate(); }
-  void await_suspend(std::coroutine_handle<> h) const;
+  static_assert(std::is_trivially_destructible_v<F>,
+                "a WaitUntil predicate may capture only this, references or plain values");
+  F predicate;
+  bool await_ready() const { return predicate(); }
+  void await_suspend(std::coroutine_handle<> h) const { registerWaitUntil(h, predicate); }
   void await_resume() const noexcept {}
 };
+template <typename F>
+WaitUntil(F) -> WaitUntil<F>;
 
 // Runs every started routine; owned by the world.
 class RoutineScheduler {
