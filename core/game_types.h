@@ -28,6 +28,18 @@ enum class AccelerationMode { MANUEL, AUTO };
 enum class BikeStatus { BLINKING, CRASHED, SMALL_HIT, NORMAL };
 enum class TrafficVehicleKind { NORMAL, SPORT, LONG, POLICE, RACER };
 enum class GameStatus { MENU, PAUSED, INGAME, STARTING, GAMEOVER };
+// Career catalogue and garage enumerations.
+enum class RiderModel { Biker, Bobber, Racer, Rider1, Rider2, Urbanman, Rider };
+enum class RacingType { NormalRacing, DailyRacing, OnlineRacing, Customized, RewardRacing };
+enum class RaceMode { Normal, NoTraffic, NoNitro, NoCrash, Elimination, Timed, Boss };
+enum class RaceBonusCondition { None, WhenFinishInTime, WhenDoNotCrash, WhenNotUseNitro };
+enum class RacerLabel {
+  Player, Racer1, Racer2, Racer3, Racer4, Racer5, Racer6, Racer7, Racer8, Racer9, Racer10,
+  Racer11, Racer12, Racer13, Racer14, Racer15, Racer16, Racer17, Racer18, Racer19, Racer20
+};
+enum class CasePrizeKind { COIN, TICKET, CAR };
+// The race camera's view, stored in the profile.
+enum class CameraMode { TOP, BACK, FRONT, HOOD, NONE };
 enum class MenuState {
   PLAYNOWSCREEN, CARSELECT, MODESELECT, CUSTOMIZE, INGAME, MAIN_MENU, GANGS_MENU, FREERIDE_MENU,
   ONLINE_RACES_MENU, POLICE_MODE_MENU, MISSIONS_MENU, DAILY_RACES_MENU
@@ -60,6 +72,15 @@ REDLINE_ENUM_NAMES(GameStatus, "MENU", "PAUSED", "INGAME", "STARTING", "GAMEOVER
 REDLINE_ENUM_NAMES(MenuState, "PLAYNOWSCREEN", "CARSELECT", "MODESELECT", "CUSTOMIZE", "INGAME", "MAIN_MENU",
                    "GANGS_MENU", "FREERIDE_MENU", "ONLINE_RACES_MENU", "POLICE_MODE_MENU", "MISSIONS_MENU",
                    "DAILY_RACES_MENU")
+REDLINE_ENUM_NAMES(RiderModel, "Biker", "Bobber", "Racer", "Rider1", "Rider2", "Urbanman", "Rider")
+REDLINE_ENUM_NAMES(RacingType, "NormalRacing", "DailyRacing", "OnlineRacing", "Customized", "RewardRacing")
+REDLINE_ENUM_NAMES(RaceMode, "Normal", "NoTraffic", "NoNitro", "NoCrash", "Elimination", "Timed", "Boss")
+REDLINE_ENUM_NAMES(RaceBonusCondition, "None", "WhenFinishInTime", "WhenDoNotCrash", "WhenNotUseNitro")
+REDLINE_ENUM_NAMES(RacerLabel, "Player", "Racer1", "Racer2", "Racer3", "Racer4", "Racer5", "Racer6", "Racer7",
+                   "Racer8", "Racer9", "Racer10", "Racer11", "Racer12", "Racer13", "Racer14", "Racer15", "Racer16",
+                   "Racer17", "Racer18", "Racer19", "Racer20")
+REDLINE_ENUM_NAMES(CasePrizeKind, "COIN", "TICKET", "CAR")
+REDLINE_ENUM_NAMES(CameraMode, "TOP", "BACK", "FRONT", "HOOD", "NONE")
 #undef REDLINE_ENUM_NAMES
 
 template <typename E>

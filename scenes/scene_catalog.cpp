@@ -2,11 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "scenes/boot_scene.h"
+#include "scenes/game_scene.h"
 
 namespace game {
 
 void registerScenes() {
-  engine::SceneManager::registerScene("boot", [] { engine::log::info("boot scene started"); });
+  engine::SceneManager::registerScene("game", buildGameScene);
+  engine::SceneManager::registerScene("boot", buildBootScene);
+  engine::SceneManager::registerScene("scenario", buildScenarioPlaceholder);
+  engine::SceneManager::registerScene("mainmenu", buildMainMenuPlaceholder);
 }
 
 }  // namespace game

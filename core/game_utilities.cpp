@@ -1,0 +1,170 @@
+#include "core/game_utilities.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <memory>
+#include <random>
+#include <regex>
+
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/resources.h"
+#include "engine/net/http_client.h"
+#include "platform/device_info.h"
+
+namespace game {
+
+std::string GameUtilities::uniqueID() {
+  // The first 8 of a GUID's 32 digits, drawn from the system's entropy.
+  std::random_device rd;
+  return fmt::format("{:08x}", static_cast<uint32_t>(rd()));
+}
+
+int32_t GameUtilities::currentTimestamp() {
+  int64_t local = engine::Clock::nowUnix() + engine::Clock::localOffsetSeconds();
+  if (local > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (local < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(local);
+}
+
+int32_t GameUtilities::realTimeStamp() { return currentTimestamp(); }
+
+std::string GameUtilities::md5(std::span<const uint8_t> bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
+      EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1 ||
+      EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
+    engine::log::error("md5: the digest could not be computed");
+    return std::string(32, '0');
+  }
+  std::string out;
+  out.reserve(32);
+  for (unsigned int i = 0; i < length; ++i) out += fmt::format("{:02x}", digest[i]);
+  return out;
+}
+
+std::string GameUtilities::md5(std::string_view text) {
+  // std::string holds UTF-8 bytes already; no byte-order mark is added.
+  return md5(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::string GameUtilities::languageCodeFor(int systemLanguage) {
+  static constexpr const char* kCodes[40] = {
+      "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS",
+      "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
+  if (systemLanguage < 0 || systemLanguage >= 40) return "EN";
+  return kCodes[systemLanguage];
+}
+
+std::string GameUtilities::Get2LetterISOCodeFromSystemLanguage() {
+  return languageCodeFor(static_cast<int>(platform::DeviceInfo::systemLanguage()));
+}
+
+engine::GameObject* GameUtilities::AddChild(engine::GameObject* parent, const engine::Prefab* prefab) {
+  if (!prefab) return nullptr;
+  engine::GameObject* copy = prefab->instantiate(nullptr);
+  if (copy && parent) {
+    copy->setParent(parent, false);
+    copy->transform().setLocalScale({1, 1, 1});
+    copy->transform().setLocalPosition({0, 0, 0});
+    copy->setLayer(parent->layer());
+  }
+  return copy;
+}
+
+int GameUtilities::calculateDeviceQualityLevel(const DeviceFigures& f) {
+  int points = 0;
+  points += f.processorCount > 3;
+  points += f.graphicsShaderLevel >= 30;
+  points += f.graphicsMemorySizeMB >= 220;
+  points += f.systemMemorySizeMB > 512;
+  points += f.systemMemorySizeMB > 1024;
+  points += f.graphicsShaderLevel >= 35;
+  points += f.screenWidth >= 1280;
+  points += f.screenWidth >= 1920;
+  if (points >= 8) return 3;
+  if (points >= 6) return 2;
+  if (points >= 4) return 1;
+  return 0;
+}
+
+int GameUtilities::calculateDeviceQualityLevel() {
+  using platform::DeviceInfo;
+  return calculateDeviceQualityLevel({DeviceInfo::processorCount(), DeviceInfo::graphicsShaderLevel(),
+                                      DeviceInfo::graphicsMemorySizeMB(), DeviceInfo::systemMemorySizeMB(),
+                                      DeviceInfo::screenWidth()});
+}
+
+std::string GameUtilities::ucFirst(const std::string& text) {
+  if (text.empty()) return text;
+  std::string out = text;
+  out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+namespace {
+
+std::string pictureFormat(const std::string& b) {
+  auto starts = [&](std::string_view magic) { return b.size() >= magic.size() && b.compare(0, magic.size(), magic) == 0; };
+  if (starts("\x89PNG\r\n\x1a\n")) return "png";
+  if (starts("\xff\xd8\xff")) return "jpeg";
+  if (starts("GIF87a") || starts("GIF89a")) return "gif";
+  if (starts("BM")) return "bmp";
+  return {};
+}
+
+}  // namespace
+
+void GameUtilities::loadImageWithCache(const std::string& url, engine::Component* owner, LoadImageResultDelegate result) {
+  if (!owner || !result) return;
+  engine::Weak<engine::Component> weakOwner(owner);
+  engine::HttpClient::download(
+      url, engine::HttpOptions{},
+      [weakOwner, result](const engine::HttpResult& r) {
+        // The download lives and dies with its component, as a routine of it would.
+        auto* o = weakOwner.get();
+        if (!o || !o->gameObject() || !o->gameObject()->activeInHierarchy()) return;
+        std::string format = r.ok ? pictureFormat(r.body) : std::string{};
+        if (format.empty()) {
+          result(nullptr);
+          return;
+        }
+        result(std::make_shared<const DownloadedPicture>(DownloadedPicture{r.body, format}));
+      },
+      owner->lifetime());
+}
+
+std::vector<CodedSKU> GameUtilities::DecodeCodedSkus(const std::string& sku) {
+  std::vector<CodedSKU> out;
+  if (sku.rfind("coded_", 0) != 0) return out;
+  auto count = [&](const std::string& digits, const char* kind) -> std::optional<int32_t> {
+    int32_t v = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+      engine::log::warn("coded sku '{}': {} count '{}' is not a whole number that fits; skipped", sku, kind, digits);
+      return std::nullopt;
+    }
+    return v;
+  };
+  if (sku.find("noad") != std::string::npos) out.push_back({CODED_SKU_TYPE::NOAD, 0, ""});
+  static const std::regex kCoin("coin_([0-9]*)"), kTicket("ticket_([0-9]*)"), kCar("car_([a-z0-9_]*)");
+  std::smatch m;
+  if (std::regex_search(sku, m, kCoin))
+    if (auto n = count(m[1].str(), "coin")) out.push_back({CODED_SKU_TYPE::COIN, *n, ""});
+  if (std::regex_search(sku, m, kTicket))
+    if (auto n = count(m[1].str(), "ticket")) out.push_back({CODED_SKU_TYPE::TICKET, *n, ""});
+  if (std::regex_search(sku, m, kCar)) out.push_back({CODED_SKU_TYPE::CAR, 0, m[1].str()});
+  return out;
+}
+
+}  // namespace game

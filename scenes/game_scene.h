@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Builds the race scene "game".
+void buildGameScene();
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/game_utilities.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "platform/device_info.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace game;
+
+namespace {
+
+TEST(GameUtilities, Md5MatchesKnownDigests) {
+  const std::pair<const char*, const char*> vectors[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+      {"\xc3\xbc", "c03410a5204b21cd8229ff754688d743"},  // "ü" as UTF-8
+  };
+  for (auto [text, digest] : vectors) {
+    EXPECT_EQ(GameUtilities::md5(std::string(text)), digest) << text;
+    std::vector<uint8_t> bytes(text, text + std::char_traits<char>::length(text));
+    EXPECT_EQ(GameUtilities::md5(bytes), digest) << text;
+  }
+}
+
+TEST(GameUtilities, TimeStampsCountLocalClockSeconds) {
+  engine::Clock::setFixed(1700000000, 3600);
+  EXPECT_EQ(GameUtilities::currentTimestamp(), 1700003600);
+  EXPECT_EQ(GameUtilities::realTimeStamp(), 1700003600);
+  engine::Clock::setFixed(1700000000, -5 * 3600);
+  EXPECT_EQ(GameUtilities::currentTimestamp(), 1700000000 - 18000);
+  engine::Clock::useSystem();
+}
+
+TEST(GameUtilities, LanguageCodesFollowTheTable) {
+  const std::pair<int, const char*> rows[] = {{0, "AF"}, {3, "BY"}, {10, "EN"}, {15, "DE"}, {17, "IW"}, {20, "IN"},
+                                              {31, "SH"}, {39, "VI"}, {40, "EN"}, {41, "EN"}, {42, "EN"}, {-1, "EN"}};
+  for (auto [value, code] : rows) EXPECT_EQ(GameUtilities::languageCodeFor(value), code) << value;
+  using platform::DeviceInfo;
+  using platform::SystemLanguage;
+  EXPECT_EQ(DeviceInfo::languageFromLocale("de_DE.UTF-8"), SystemLanguage::German);
+  EXPECT_EQ(DeviceInfo::languageFromLocale("vi"), SystemLanguage::Vietnamese);
+  EXPECT_EQ(DeviceInfo::languageFromLocale("zh_CN.UTF-8"), SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(DeviceInfo::languageFromLocale("xx_YY"), SystemLanguage::Unknown);
+  platform::DeviceFiguresOverride language;
+  language.language = SystemLanguage::Turkish;
+  platform::DeviceInfo::setOverride(language);
+  EXPECT_EQ(GameUtilities::Get2LetterISOCodeFromSystemLanguage(), "TR");
+  platform::DeviceInfo::clearOverride();
+}
+
+TEST(GameUtilities, DeviceQualityCountsEightConditions) {
+  struct Case { DeviceFigures f; int level; };
+  const Case cases[] = {
+      {{4, 30, 256, 2048, 1280}, 2},   // 6 points
+      {{4, 30, 256, 2048, 720}, 1},    // 5 points
+      {{8, 35, 1024, 4096, 1920}, 3},  // all 8
+      {{8, 35, 1024, 4096, 1280}, 2},  // 7
+      {{2, 20, 128, 512, 800}, 0},
+      {{4, 30, 256, 600, 800}, 1},     // 4 points
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameUtilities::calculateDeviceQualityLevel(c.f), c.level);
+  platform::DeviceFiguresOverride weak;
+  weak.processorCount = 2;
+  weak.systemMemoryMB = 512;
+  weak.graphicsMemoryMB = 100;
+  weak.graphicsShaderLevel = 20;
+  weak.screenWidth = 640;
+  platform::DeviceInfo::setOverride(weak);
+  EXPECT_EQ(GameUtilities::calculateDeviceQualityLevel(), 0);
+  platform::DeviceInfo::clearOverride();
+}
+
+TEST(GameUtilities, UcFirstAndIds) {
+  const std::pair<const char*, const char*> words[] = {{"", ""}, {"a", "A"}, {"garage", "Garage"}, {"Bike", "Bike"}};
+  for (auto [in, out] : words) EXPECT_EQ(GameUtilities::ucFirst(in), out);
+  std::string id = GameUtilities::uniqueID();
+  EXPECT_EQ(id.size(), 8u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+TEST(GameUtilities, CodedSkusDecodeInAFixedOrder) {
+  struct Case { std::string sku; std::vector<std::tuple<CODED_SKU_TYPE, int, std::string>> items; };
+  const std::vector<Case> cases = {
+      {"coin_5", {}},
+      {"coded_noad_coin_500", {{CODED_SKU_TYPE::NOAD, 0, ""}, {CODED_SKU_TYPE::COIN, 500, ""}}},
+      {"coded_car_", {{CODED_SKU_TYPE::CAR, 0, ""}}},
+      {"coded_car_bike_01_coin_7", {{CODED_SKU_TYPE::COIN, 7, ""}, {CODED_SKU_TYPE::CAR, 0, "bike_01_coin_7"}}},
+      {"coded_ticket_3_coin_2", {{CODED_SKU_TYPE::COIN, 2, ""}, {CODED_SKU_TYPE::TICKET, 3, ""}}},
+      {"coded_coin_99999999999", {}},  // does not fit: skipped
+      {"coded_coin_", {}},
+  };
+  for (const auto& c : cases) {
+    auto got = GameUtilities::DecodeCodedSkus(c.sku);
+    ASSERT_EQ(got.size(), c.items.size()) << c.sku;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].SkuType, std::get<0>(c.items[i])) << c.sku;
+      EXPECT_EQ(got[i].count, std::get<1>(c.items[i])) << c.sku;
+      EXPECT_EQ(got[i].model, std::get<2>(c.items[i])) << c.sku;
+    }
+  }
+}
+
+class GameUtilitiesScene : public testing_support::EngineFixture {};
+
+TEST_F(GameUtilitiesScene, AddChildAttachesACopyOnlyWhenThereIsAParent) {
+  engine::Prefab prefab("Card", [](engine::GameObject* parent) {
+    auto* g = engine::GameObject::create("Card", parent);
+    g->transform().setLocalPosition({5, 5, 5});
+    g->transform().setLocalScale({2, 2, 2});
+    return g;
+  });
+  auto* parent = engine::GameObject::create("List");
+  parent->setLayer(5);
+  auto* child = GameUtilities::AddChild(parent, &prefab);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->parent(), parent);
+  EXPECT_EQ(child->layer(), 5);
+  EXPECT_EQ(child->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(child->transform().localScale(), (engine::Vector3{1, 1, 1}));
+  auto* loose = GameUtilities::AddChild(nullptr, &prefab);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->parent(), nullptr);
+  EXPECT_EQ(loose->transform().localScale(), (engine::Vector3{2, 2, 2}));
+}
+
+TEST_F(GameUtilitiesScene, AFailedPictureDownloadReportsNothing) {
+  auto* owner = engine::GameObject::create("Billboard")->addComponent<engine::Component>();
+  int calls = 0;
+  bool gotPicture = true;
+  GameUtilities::loadImageWithCache("http://127.0.0.1:9/none.png", owner, [&](auto picture) {
+    ++calls;
+    gotPicture = picture != nullptr;
+  });
+  for (int i = 0; i < 5000 && calls == 0; ++i) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(gotPicture);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "core/catalog_terms.h"
+#include "core/mission_catalog.h"
+#include "core/player_profile.h"
+#include "engine/core/game_object.h"
+#include "engine/store/key_value_store.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace game;
+
+namespace {
+
+std::string rulesText(const MissionRules& rules) {
+  std::string out;
+  for (const auto& [type, value] : rules.GetRulesArray()) {
+    if (!out.empty()) out += ";";
+    out += std::to_string(static_cast<int>(type)) + ":" + std::to_string(value);
+  }
+  return out;
+}
+
+class MissionTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    profile = engine::GameObject::create("profile")->addComponent<PlayerProfile>();
+    catalog = engine::GameObject::create("missions")->addComponent<MissionCatalog>();
+  }
+
+  Mission& mission(int id) {
+    Mission* m = catalog->GetMissionById(id);
+    EXPECT_NE(m, nullptr);
+    return *m;
+  }
+
+  PlayerProfile* profile = nullptr;
+  MissionCatalog* catalog = nullptr;
+};
+
+TEST_F(MissionTest, TheTableRepeatsElevenTemplatesOverNineCycles) {
+  ASSERT_EQ(catalog->GetNumMissions(), 100);
+  const std::vector<std::string> cycle1 = {"5:1", "8:1", "7:4",     "1:1",  "6:4", "2:1;0:5000;3:1",
+                                           "9:1", "2:1;7:5;4:1", "0:10000", "10:1", "11:2"};
+  const std::vector<std::string> cycle9 = {"5:9", "8:9", "7:12",     "1:9",  "6:36", "2:1;0:16000;3:1",
+                                           "9:9", "2:1;7:13;4:1", "0:26000", "10:9", "11:10"};
+  const MissionType types[] = {MissionType::Mission2, MissionType::Mission3, MissionType::Mission1,
+                               MissionType::Mission5, MissionType::Mission6, MissionType::Mission9,
+                               MissionType::Mission7, MissionType::Mission8, MissionType::Mission4,
+                               MissionType::Mission17, MissionType::Mission18};
+  for (int position = 1; position <= 11; ++position) {
+    SCOPED_TRACE(position);
+    const Mission& first = catalog->missions[static_cast<size_t>(position - 1)];
+    const Mission& last = catalog->missions[static_cast<size_t>(88 + position - 1)];
+    EXPECT_EQ(first.id, position);
+    EXPECT_EQ(last.id, 88 + position);
+    EXPECT_EQ(rulesText(first.rules), cycle1[static_cast<size_t>(position - 1)]);
+    EXPECT_EQ(rulesText(last.rules), cycle9[static_cast<size_t>(position - 1)]);
+    EXPECT_EQ(first.type, types[position - 1]);
+    EXPECT_EQ(last.type, types[position - 1]);
+  }
+  const Mission& hundredth = catalog->missions.back();
+  EXPECT_EQ(hundredth.id, 100);
+  EXPECT_EQ(hundredth.type, MissionType::Mission1);
+  EXPECT_EQ(rulesText(hundredth.rules), "7:29");
+  for (const Mission& m : catalog->missions) {
+    EXPECT_EQ(m.mapType, MapType::Village);
+    EXPECT_EQ(m.prizeType, MissionPrizeType::Coin);
+  }
+  EXPECT_EQ(mission(1).prizeValue, 1000);
+  EXPECT_EQ(mission(61).prizeValue, 30890);
+  EXPECT_EQ(mission(100).prizeValue, 52000);
+  EXPECT_LT(mission(73).prizeValue, mission(72).prizeValue);
+  EXPECT_LT(mission(77).prizeValue, mission(76).prizeValue);
+}
+
+struct Counters {
+  int score = 0, elapsed = 0, timeLeft = 0, nitro = 0, brake = 0, distance = 0, trucks = 0;
+};
+
+void apply(MissionRules& rules, const Counters& c) {
+  rules.SetScore(c.score);
+  rules.SetElapsedTime(c.elapsed);
+  rules.SetTimeLeft(c.timeLeft);
+  rules.SetNitroUsed(c.nitro);
+  rules.SetBrakeUsed(c.brake);
+  rules.SetDistance(c.distance);
+  rules.SetNearPassTruckCount(c.trucks);
+}
+
+TEST_F(MissionTest, MissionsAreJudgedAtTheirEdges) {
+  struct Case {
+    int id;
+    const char* what;
+    Counters counters;
+    MissionStatus expected;
+  };
+  const Case cases[] = {
+      {1, "999 m", {.distance = 999}, MissionStatus::Unfinished},
+      {1, "1000 m", {.distance = 1000}, MissionStatus::Finished},
+      {4, "59 s", {.elapsed = 59}, MissionStatus::Unfinished},
+      {4, "60 s", {.elapsed = 60}, MissionStatus::Finished},
+      {6, "start", {.elapsed = 0, .timeLeft = 60}, MissionStatus::Unfinished},
+      {6, "4999 points", {.score = 4999, .elapsed = 59, .timeLeft = 1}, MissionStatus::Unfinished},
+      {6, "5000 points within the minute", {.score = 5000, .elapsed = 40, .timeLeft = 20}, MissionStatus::Finished},
+      {6, "5000 points on the minute", {.score = 5000, .elapsed = 60, .timeLeft = 0}, MissionStatus::Finished},
+      {6, "time out", {.score = 4000, .elapsed = 61, .timeLeft = -1}, MissionStatus::Failed},
+      {6, "nitro used", {.score = 100, .elapsed = 5, .timeLeft = 55, .nitro = 1}, MissionStatus::Failed},
+      {6, "nitro used after the goal", {.score = 6000, .elapsed = 5, .timeLeft = 55, .nitro = 1},
+       MissionStatus::Failed},
+      {8, "brake used", {.elapsed = 5, .timeLeft = 55, .brake = 1}, MissionStatus::Failed},
+      {7, "trucks passed", {.trucks = 1}, MissionStatus::Finished},
+      {7, "no trucks", {.trucks = 0}, MissionStatus::Unfinished},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mission " << c.id << ": " << c.what);
+    MissionRules& rules = mission(c.id).GetRules();
+    apply(rules, c.counters);
+    EXPECT_EQ(rules.GetMissionsStatus(), c.expected);
+  }
+}
+
+TEST(MissionRules, MalformedEntriesAreSkippedAndZeroRulesIgnored) {
+  MissionRules rules;
+  rules.ParseRules("5:1;bad;7:2:3;;x:4;3:y;12:1;-1:5;8:2");
+  EXPECT_EQ(rules.GetRulesArray().size(), 2u);
+  EXPECT_EQ(rules.GetRuleValue(RuleType::Distance), 1);
+  EXPECT_EQ(rules.GetRuleValue(RuleType::NearPassBusCount), 2);
+  EXPECT_FALSE(rules.IsRuleExist(RuleType::TotalNearPassCount));
+  EXPECT_EQ(rules.GetRuleValue(RuleType::TimeLeft), 0);
+
+  EXPECT_FALSE(rules.AddRule(RuleType::Distance, 9)) << "a type has one rule";
+  EXPECT_EQ(rules.GetRuleValue(RuleType::Distance), 1);
+  rules.SetRuleValue(RuleType::Distance, 0);
+  rules.SetRuleValue(RuleType::TimeLeft, 0);
+  rules.SetTimeLeft(-5);
+  rules.SetNearPassBusCount(2);
+  EXPECT_EQ(rules.GetMissionsStatus(), MissionStatus::Finished) << "rules of 0 neither fail nor hold back";
+
+  MissionRules police;
+  police.ParseRules("10:2;11:3");
+  police.SetEliminatedPoliceCount(2);
+  police.SetNearPassWhileWheelieCount(2);
+  EXPECT_EQ(police.GetMissionsStatus(), MissionStatus::Unfinished);
+  police.SetNearPassWhileWheelieCount(3);
+  EXPECT_EQ(police.GetMissionsStatus(), MissionStatus::Finished);
+}
+
+TEST_F(MissionTest, TitlesFillTheRuleValuesIntoTheTermOrTheFallback) {
+  EXPECT_EQ(mission(1).title, "Ride 1 km");
+  EXPECT_EQ(mission(7).title, "Near miss 1 trucks at high speed") << "the text names what is judged";
+  EXPECT_EQ(mission(8).title, "Near miss 5 cars in 1 minutes at high speed without using the brake");
+
+  setCatalogTermSource([](const std::string&) { return std::string(); });
+  Mission ride(3, MissionType::Mission2, MapType::Village, "Ride {5} km", MissionPrizeType::Coin, 10, "5:2");
+  EXPECT_EQ(ride.title, "Ride 2 km");
+  catalog->RetranslateMissions();
+  EXPECT_EQ(mission(7).title, "Near miss 1 police cars at high speed");
+
+  setCatalogTermSource([](const std::string& term) { return term == "mission2" ? "{5} km fahren" : ""; });
+  catalog->RetranslateMissions();
+  EXPECT_EQ(mission(12).title, "2 km fahren");
+  setCatalogTermSource(nullptr);
+}
+
+TEST_F(MissionTest, CurrentMissionFollowsTheProfileAndEndsAfterTheLast) {
+  EXPECT_EQ(catalog->GetCurrentMission(), &mission(1));
+  profile->setCurrentMissionId(100);
+  EXPECT_EQ(catalog->GetCurrentMission()->id, 100);
+  profile->setCurrentMissionId(101);
+  EXPECT_EQ(catalog->GetCurrentMission(), nullptr);
+  EXPECT_FALSE(catalog->IsCurrentMissionFinished());
+  EXPECT_EQ(catalog->GetMissionById(0), nullptr);
+
+  profile->setCurrentMissionId(5);
+  mission(5).setIsFinished(true);
+  EXPECT_TRUE(catalog->IsCurrentMissionFinished());
+  EXPECT_EQ(engine::Prefs::getInt("missFinish5", 0), 1);
+}
+
+TEST_F(MissionTest, CollectedRewardsAreKeptUnderOneKeyAcrossWakes) {
+  profile->setCurrentMissionId(6);
+  EXPECT_EQ(catalog->GetUncollectedRewardsCount(), 5);
+  mission(2).setIsCollected(true);
+  mission(4).setIsCollected(true);
+  mission(6).setIsCollected(true);  // not yet reached: does not count
+  EXPECT_EQ(engine::Prefs::getInt("missCollect2", 0), 1);
+  EXPECT_EQ(catalog->GetUncollectedRewardsCount(), 3);
+
+  engine::GameObject::destroy(catalog->gameObject());
+  step();
+  EXPECT_EQ(MissionCatalog::instance(), nullptr);
+  catalog = engine::GameObject::create("missions")->addComponent<MissionCatalog>();
+  EXPECT_EQ(MissionCatalog::instance(), catalog);
+  EXPECT_TRUE(mission(2).isCollected()) << "a new wake keeps what was collected";
+  EXPECT_EQ(catalog->GetUncollectedRewardsCount(), 3);
+}
+
+}  // namespace
