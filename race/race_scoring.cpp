@@ -1,0 +1,268 @@
+// Scoring, power-ups, mission judging, final values and online records of the race session.
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
+#include "race/ai_vehicle_controller.h"
+#include "race/bike_controller.h"
+#include "race/race_core_bridge.h"
+#include "race/race_session.h"
+#include "race/traffic_manager.h"
+#include "race_ui/mission_hud_bar.h"
+#include "race_ui/race_controls.h"
+#include "race_ui/race_hud.h"
+#include "race_ui/race_tutorial_overlay.h"
+
+namespace game {
+
+using engine::Time;
+
+void RaceSession::playerMadeNearPass(float direction, const std::string& carName) {
+  lastSelfNearPassTime = gameClock();
+  if (auto* s = instance(); s && s->inGameController)
+    s->inGameController->playNearMissAnimation(direction, int(float(selfScoreMultiplier) * nearPassScore));
+  selfScore += float(selfScoreMultiplier) * nearPassScore;
+  selfScoreMultiplier += 1;
+  auto* s = instance();
+  if (s) s->recordMultiplierChange();
+  // A NoNitro race has an empty tank (nitroTotalTime 0), so the min keeps it empty.
+  nitroTimeLeft = std::min(nitroTimeLeft + 0.5f, nitroTotalTime);
+  if (nitroTotalTime > 0 && willDisplayTutorialForNitro) RaceTutorialOverlay::displayNitro();
+  if (isNitroDown && !isNitroActive && s) s->nitroPressed();
+  finalNearPassCount += 1;
+  if (carName.find("vdl_bus") != std::string::npos) nearPassBusCount += 1;
+  if (carName.find("daf_xf") != std::string::npos) nearPassTruckCount += 1;
+  if (carController && carController->frontLifted) nearPassWhileWheelieCount += 1;
+}
+
+void RaceSession::nitroPressed() {
+  isNitroDown = true;
+  if (gameStatus() != GameStatus::INGAME || isNitroActive || nitroTimeLeft <= 0) return;
+  isNitroUsed = true;
+  isNitroActive = true;
+  recordNitroChanged(true);
+  if (carController) carController->turnExhaustOn();
+}
+
+// Releases always count, whatever the state, so a release during a pause or the
+// countdown cannot leave nitro burning after the race goes on.
+void RaceSession::nitroReleased() {
+  isNitroDown = false;
+  if (gameStatus() == GameStatus::INGAME) endNitro();
+}
+
+void RaceSession::endNitro() {
+  if (!isNitroActive) return;
+  isNitroActive = false;
+  recordNitroChanged(false);
+  if (carController) carController->turnExhaustOff();
+}
+
+void RaceSession::frontLiftPressed() {
+  if (gameStatus() != GameStatus::INGAME || !carController || carController->carData().nitro <= 0) return;
+  isfrontLiftActive = true;
+  isfrontLiftDown = true;
+  carController->frontLift();
+  recordLiftChanged(true);
+}
+
+void RaceSession::frontLiftReleased() {
+  isfrontLiftDown = false;
+  if (gameStatus() != GameStatus::INGAME || !carController || carController->carData().nitro <= 0) return;
+  endfrontLift();
+}
+
+void RaceSession::endfrontLift() {
+  if (!isfrontLiftActive || gameStatus() != GameStatus::INGAME) return;
+  isfrontLiftActive = false;
+  if (carController) carController->frontLiftDown();
+  recordLiftChanged(false);
+}
+
+void RaceSession::prepareFinalValues() {
+  finalDistance = carController ? carController->getDistance() : 0.0f;
+  finalEliminatedPolice = eliminatedPolice;
+  finalScore = selfScore;
+  finalXP = int(selfScore * 0.0033f);
+}
+
+float RaceSession::getSelfScoreMultiplierTimeLeftPercent() {
+  if (selfScoreMultiplier == 1) return 1;
+  return (lastSelfNearPassTime + nearPassMaximumDuration - gameClock()) * 0.25f;
+}
+
+float RaceSession::getOpponentScoreMultiplierTimeLeftPercent() {
+  if (opponentScoreMultiplier == 1) return 1;
+  return (lastOpponentNearPassTime + nearPassMaximumDuration - gameClock()) * 0.25f;
+}
+
+void RaceSession::update() {
+  float dt = Time::deltaTime();
+  float clock = gameClock();
+  if (selfScoreMultiplier > 1 && clock > lastSelfNearPassTime + nearPassMaximumDuration) selfScoreMultiplier = 1;
+  if (opponentScoreMultiplier > 1 && clock > lastOpponentNearPassTime + nearPassMaximumDuration)
+    opponentScoreMultiplier = 1;
+  float v = carController ? carController->currentSpeed : 0.0f;
+  finalMaxSpeed = std::max(finalMaxSpeed, v);
+  if (RaceControls::isBrakePressed) endfrontLift();
+  // A release seen while paused or counting down takes effect once the race runs.
+  if (gameStatus() == GameStatus::INGAME) {
+    if (isNitroActive && !isNitroDown) endNitro();
+    if (isfrontLiftActive && !isfrontLiftDown) endfrontLift();
+  }
+  if (isNitroActive) {
+    nitroTimeLeft -= dt;
+    if (nitroTimeLeft <= 0) { nitroTimeLeft = std::max(nitroTimeLeft, 0.0f); endNitro(); }
+  }
+  if (willDisplayTutorialForHighSpeed && v >= 100) {
+    willDisplayTutorialForHighSpeed = false;
+    Time::setTimeScale(0);
+    RaceTutorialOverlay::displayHighSpeed();
+  }
+  if (carController && carController->carData().nitro > 0 && willDisplayTutorialForFrontLift && v > 120 &&
+      !willDisplayTutorialForNitro) {
+    willDisplayTutorialForFrontLift = false;
+    RaceTutorialOverlay::displayfrontLift();
+  }
+  if (gameStatus() == GameStatus::INGAME) currentHighSpeedDuration = v >= 100 ? currentHighSpeedDuration + dt : 0.0f;
+  judgeMission(dt);
+}
+
+void RaceSession::judgeMission(float dt) {
+  if (gameMode != GameMode::Missions || gameStatus() == GameStatus::GAMEOVER || gameStatus() == GameStatus::STARTING) return;
+  elapsedTimeFromStartGame += dt;
+  if (isMissionFinished || !RaceCoreBridge::currentMission) return;
+  const MissionView& mission = *RaceCoreBridge::currentMission;
+  float timeLeftRule = 0;
+  for (auto [type, value] : mission.rules)
+    if (type == 2) timeLeftRule = value;
+  MissionCounters c;
+  c.score = int(selfScore);
+  c.elapsedTime = int(elapsedTimeFromStartGame);
+  c.timeLeft = int(timeLeftRule * 60 - elapsedTimeFromStartGame);  // truncates toward zero: -0.5 s reads 0
+  c.nitroUsed = isNitroUsed ? 1 : 0;
+  c.brakeUsed = isBrakeUsed ? 1 : 0;
+  c.distance = carController ? int(carController->totalDistance + carController->getPosition().z) : 0;
+  c.wrongLaneTime = int(finalWrongLaneDuration);
+  c.totalNearPassCount = finalNearPassCount;
+  c.nearPassBusCount = nearPassBusCount;
+  c.nearPassTruckCount = nearPassTruckCount;
+  c.eliminatedPolice = eliminatedPolice;
+  c.nearPassWhileWheelieCount = nearPassWhileWheelieCount;
+  if (auto* bar = MissionHudBar::instance) {
+    for (auto [type, value] : mission.rules) {
+      switch (type) {
+        case 1: bar->SetMissionStats("time_left", c.elapsedTime); break;
+        case 2: bar->SetMissionStats("time_left", std::max(0, int(value * 60 - elapsedTimeFromStartGame))); break;
+        case 6: bar->SetMissionStats("wrong_lane_time", c.wrongLaneTime); break;
+        case 7: bar->SetMissionStats("near_pass", c.totalNearPassCount); break;
+        case 8: bar->SetMissionStats("near_pass", c.nearPassBusCount); break;
+        case 9: bar->SetMissionStats("near_pass", c.nearPassTruckCount); break;
+        case 10: bar->SetMissionStats("eliminate_police", c.eliminatedPolice); break;
+        case 11: bar->SetMissionStats("near_pass", c.nearPassWhileWheelieCount); break;
+        default: break;
+      }
+    }
+  }
+  int status = RaceCoreBridge::missionStatus(mission, c);
+  if (status == 0) missionMet();
+  else if (status == 2) missionFailed();
+}
+
+void RaceSession::missionMet() {
+  gameEnded.raise();
+  if (carController) carController->stopCar();
+  displayFlagAnimation();
+  if (inGameController) inGameController->hideUI();
+  if (MissionHudBar::instance) MissionHudBar::instance->SetCurrentMissionsIcon("iconCheck");
+  isMissionFinished = true;
+  startRoutine(missionCompleteRoutine());
+}
+
+engine::Routine RaceSession::missionCompleteRoutine() {
+  co_await engine::WaitSeconds{1};
+  RaceCoreBridge::currentMissionId += 1;
+  prepareFinalValues();
+  setGameStatus(GameStatus::GAMEOVER);
+  TrafficManager::hideTraffic();
+  logRunEnd("mission completed");
+}
+
+void RaceSession::missionFailed() {
+  if (MissionHudBar::instance) MissionHudBar::instance->SetCurrentMissionsIcon("iconFailed");
+  isMissionFinished = true;
+  prepareFinalValues();
+  setGameStatus(GameStatus::GAMEOVER);
+  gameEnded.raise();
+  TrafficManager::hideTraffic();
+  if (carController) carController->stopCar();
+  if (inGameController) inGameController->hideUI();
+  logRunEnd("mission failed");
+}
+
+// Online records.
+void RaceSession::recordCrash(CollisionSide side, int aiIndex, bool carCrashed) {
+  if (gameMode != GameMode::Multiplayer || !isRecording) return;
+  RaceEventMessage m;
+  m.DataType = RaceEventMessage::CRASH;
+  m.Time = gameTime();
+  m.AIIndex = aiIndex;
+  m.side = side;
+  m.carCrashed = carCrashed;
+  multiplayerDataEvents.push_back(m);
+}
+void RaceSession::recordCrash(CollisionSide side, AiVehicleController* ai, bool carCrashed) {
+  recordCrash(side, ai ? ai->multiplayerIndex : -1, carCrashed);
+}
+void RaceSession::recordMultiplierChange() {
+  if (gameMode != GameMode::Multiplayer || !isRecording) return;
+  RaceEventMessage m;
+  m.DataType = RaceEventMessage::MULTIPLIER;
+  m.Time = gameTime();
+  m.Multiplier = selfScoreMultiplier;
+  multiplayerDataEvents.push_back(m);
+}
+void RaceSession::recordNitroChanged(bool isOn) {
+  if (gameMode != GameMode::Multiplayer || !isRecording) return;
+  RaceEventMessage m;
+  m.DataType = RaceEventMessage::NITRO;
+  m.Time = gameTime();
+  m.isOn = isOn;
+  multiplayerDataEvents.push_back(m);
+}
+void RaceSession::recordLiftChanged(bool isOn) {
+  if (gameMode != GameMode::Multiplayer || !isRecording) return;
+  RaceEventMessage m;
+  m.DataType = RaceEventMessage::LIFT;
+  m.Time = gameTime();
+  m.isOn = isOn;
+  multiplayerDataEvents.push_back(m);
+}
+void RaceSession::recordTargetFinished() {
+  multiplayerSelfFinishTime = gameTime();
+  if (gameMode != GameMode::Multiplayer || !isRecording) return;
+  RaceEventMessage m;
+  m.DataType = RaceEventMessage::FINISH;
+  m.Time = gameTime();
+  multiplayerDataEvents.push_back(m);
+}
+
+// Final values and coins.
+int RaceSession::getFinalDistanceCoins() { return int(finalDistance * 100); }
+int RaceSession::getFinalNearPassCoins() { return finalNearPassCount * 20; }
+int RaceSession::getFinalHighSpeedCoins() { return int(finalHighspeedDuration * 10); }
+int RaceSession::getFinalFrontLiftCoins() { return int(finalFrontliftDuration * 10); }
+int RaceSession::getFinalWrongLaneCoins() { return int(finalWrongLaneDuration * 4); }
+int RaceSession::getFinalEliminateCoins() { return finalEliminatedPolice * 100; }
+int RaceSession::getFinalTotalCoins() {
+  return getFinalDistanceCoins() + getFinalNearPassCoins() + getFinalHighSpeedCoins() + getFinalFrontLiftCoins() +
+         getFinalWrongLaneCoins() + getFinalEliminateCoins();
+}
+int RaceSession::getFinalScoreCoins() { return int(finalScore * 0.01f); }
+std::string RaceSession::getFinalHighSpeed() { return fmt::format("{:.1f}", finalHighspeedDuration); }
+std::string RaceSession::getFinalFrontLift() { return fmt::format("{:.1f}", finalFrontliftDuration); }
+std::string RaceSession::getFinalWrongLane() { return fmt::format("{:.1f}", finalWrongLaneDuration); }
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "race_ui/opponent_finder.h"
+
+#include "engine/core/process_state.h"
+
+namespace game {
+
+void OpponentFinder::reset() {
+  isConnected = isSearching = false;
+  SelectedRoomType = {};
+  GameData = nullptr;
+  saveGameCalls = 0;
+}
+
+static const bool registered = engine::ProcessState::add("OpponentFinder", [] { OpponentFinder::reset(); });
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// The online opponent's match data, as the race reads it; nothing in the game
+// produces a match yet, so an online race without one rides alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "race/bike_controller.h"
+
+namespace game {
+
+struct OnlineRoomType {
+  int RoomID = 0;
+  int TargetDistance = 0;  // km; 0 or less means a score target
+};
+
+struct OnlineMatch {
+  int GameID = 0;
+  bool IsPlayer1 = true;
+  bool SelfFinished = false;
+  OpponentRecording MultiplayerData;
+  std::string opponentModel;
+  int ColorID = 0, DecalID = 0, TireID = 0;
+};
+
+class OpponentFinder {
+ public:
+  static inline bool isConnected = false;
+  static inline bool isSearching = false;
+  static inline OnlineRoomType SelectedRoomType;
+  static inline OnlineMatch* GameData = nullptr;
+  static inline int saveGameCalls = 0;
+
+  static void SaveGame(const std::vector<unsigned char>& /*carPositions*/,
+                       const std::vector<unsigned char>& /*ingameData*/, bool /*didWin*/, bool /*didFinish*/) {
+    ++saveGameCalls;
+  }
+  static void reset();
+};
+
+}  // namespace game

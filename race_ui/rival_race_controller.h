@@ -1,0 +1,21 @@
+// The race against rival racers (career mode); the race session reaches it only
+// through these statics until the rival race lands.
+#pragma once
+
+namespace game {
+
+class RivalRaceController {
+ public:
+  static inline bool isOpen = false;
+  static inline bool raceBonus = true;
+  static inline int lostRacingCalls = 0;
+  static inline int raceEndCalls = 0;
+
+  static void setRaceBonus(bool on) { raceBonus = on; }
+  static void lostRacingDelayed() { ++lostRacingCalls; }
+  static void displayRaceEnd(bool /*skipRace*/) { ++raceEndCalls; }
+  static void resetRace() { raceBonus = true; }
+  static void reset();
+};
+
+}  // namespace game

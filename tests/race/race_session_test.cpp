@@ -1,0 +1,252 @@
+// The race scene headless: drive model figures, scoring, crash rules and states.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "race/bike_controller.h"
+#include "race/race_core_bridge.h"
+#include "race/race_session.h"
+#include "race_ui/extra_life_dialog.h"
+#include "race_ui/race_controls.h"
+#include "race_ui/race_hud.h"
+#include "scenes/scene_catalog.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/run_redline.h"
+
+namespace game {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class RaceSceneTest : public testing_support::EngineFixture {
+ protected:
+  void startRace(GameMode mode, BikeStats stats = fastBike()) {
+    RaceCoreBridge::bikeLookup = [stats](const std::string&) { return stats; };
+    RaceCoreBridge::currentGameType = mode;
+    registerScenes();
+    engine::SceneManager::loadSceneNow("game");
+    step();  // the session builds the race when it starts
+    ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 400));
+    bike = RaceSession::carController;
+    session = RaceSession::instance();
+    ASSERT_NE(bike, nullptr);
+  }
+  static BikeStats fastBike() {
+    BikeStats s;
+    s.upgradedMaxSpeed = 200;
+    s.maxEngineGear = 5;
+    s.upgradedAcceleration = 70;  // top gear still gains 10/s against the drag of 5/s
+    s.upgradedBraking = 60;
+    s.upgradedNitro = 10;
+    return s;
+  }
+  // Holds the throttle through the keyboard, as a player would.
+  void throttle(bool on) { engine::Input::setKey(engine::Key::UpArrow, on); }
+  void holdFor(float seconds) {
+    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) { throttleKeep(); step(); }
+  }
+  void throttleKeep() { if (gas) engine::Input::setKey(engine::Key::UpArrow, true); }
+
+  BikeController* bike = nullptr;
+  RaceSession* session = nullptr;
+  bool gas = false;
+};
+
+TEST_F(RaceSceneTest, GearTableBaseSpeedAndTopSpeedUnderFullThrottle) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  const std::vector<float> expected{0, 33.333f, 66.667f, 100, 133.333f, 166.667f, 200};
+  ASSERT_EQ(bike->speedAtGears.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(bike->speedAtGears[i], expected[i], 1e-3f) << i;
+  EXPECT_NEAR(bike->baseSpeed, 33.333f, 1e-3f);
+  EXPECT_EQ(BikeController::buildGearTable(150, 1), (std::vector<float>{0, 20, 150}));
+
+  gas = true;
+  int topGearFrame = -1;
+  for (int f = 0; f < 60 * 40 && topGearFrame < 0; ++f) {
+    throttleKeep();
+    step();
+    if (bike->currentGear == 5) topGearFrame = f;
+  }
+  ASSERT_GE(topGearFrame, 0) << "never reached the top gear";
+  holdFor(15);
+  // Capped at 200 by the throttle, then one frame of drag.
+  EXPECT_NEAR(bike->currentSpeed, 200 - 5 * kDt, 1e-3f);
+  holdFor(2);
+  EXPECT_NEAR(bike->currentSpeed, 200 - 5 * kDt, 1e-3f);
+  EXPECT_EQ(bike->currentGear, 5);
+}
+
+TEST_F(RaceSceneTest, BrakeStopsAtBaseSpeedAndNitroOvershootBleedsOff) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  gas = true;
+  holdFor(25);
+  ASSERT_GT(bike->currentSpeed, 199);
+  session->nitroPressed();
+  ASSERT_TRUE(RaceSession::isNitroActive);
+  holdFor(4);
+  EXPECT_NEAR(bike->currentSpeed, 250 - 5 * kDt, 1e-3f);  // capped at V + 50, then one frame of drag
+  session->nitroReleased();
+  EXPECT_FALSE(RaceSession::isNitroActive);
+  float atRelease = bike->currentSpeed;
+  holdFor(2);
+  // The throttle cannot hold a speed above V: it falls by 5 per second.
+  EXPECT_NEAR(bike->currentSpeed, atRelease - 10, 0.05f);
+
+  gas = false;
+  throttle(false);
+  engine::Input::setKey(engine::Key::DownArrow, true);
+  holdFor(6);
+  EXPECT_FLOAT_EQ(bike->currentSpeed, bike->baseSpeed);
+  EXPECT_TRUE(RaceSession::isBrakeUsed);
+}
+
+TEST_F(RaceSceneTest, ContactThresholdByOwnSpeed) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  struct Case { float speed, threshold; };
+  for (Case c : {Case{60, 30}, Case{100, 30}, Case{150, 15}, Case{196.7f, 1}, Case{230, 1}}) {
+    bike->currentSpeed = c.speed;
+    EXPECT_NEAR(bike->contactThreshold(), c.threshold, 0.01f) << c.speed;
+  }
+  // Same-direction vehicle at D just below and at T (bike at 150: T = 15).
+  for (auto [vehicleSpeed, crashes] : {std::pair{136.0f, false}, std::pair{134.0f, true}}) {
+    bike->carStatus = BikeStatus::NORMAL;
+    bike->hasExtraLife = true;
+    bike->currentSpeed = 150;
+    float speed = vehicleSpeed;
+    TouchedVehicle v;
+    v.speed = &speed;
+    bike->contactEnter(CollisionSide::LEFT, v);
+    EXPECT_EQ(bike->carStatus == BikeStatus::CRASHED, crashes) << vehicleSpeed;
+  }
+}
+
+TEST_F(RaceSceneTest, NearPassesWithinTheWindowScoreRisingPoints) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  RaceHud* hud = RaceHud::instance;
+  ASSERT_NE(hud, nullptr);
+  float before = RaceSession::selfScore;
+  std::vector<int> shown;
+  for (int i = 0; i < 3; ++i) {
+    RaceSession::playerMadeNearPass(1, "vdl_bus_01");
+    shown.push_back(hud->lastNearMissPoints);
+    step(60);  // 1 s apart, inside the 4 s window
+  }
+  EXPECT_EQ(shown, (std::vector<int>{100, 200, 300}));
+  // The standing bike (base speed below 60) adds no speed score.
+  EXPECT_NEAR(RaceSession::selfScore - before, 600, 1e-3f);
+  EXPECT_EQ(RaceSession::selfScoreMultiplier, 4);
+  EXPECT_EQ(RaceSession::nearPassBusCount, 3);
+  step(60 * 2);
+  EXPECT_EQ(RaceSession::selfScoreMultiplier, 4);  // 3 s since the last pass
+  step(60 * 2);
+  EXPECT_EQ(RaceSession::selfScoreMultiplier, 1);
+}
+
+TEST_F(RaceSceneTest, PoliceCrashSpendsExtraLifeThenOffersContinueThenEnds) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::Police));
+  ASSERT_TRUE(bike->hasExtraLife);
+  auto crash = [&] {
+    float speed = 80;
+    TouchedVehicle police;
+    police.speed = &speed;
+    police.type = TrafficVehicleKind::POLICE;
+    bike->contactEnter(CollisionSide::FRONT, police);
+  };
+  crash();
+  EXPECT_EQ(bike->carStatus, BikeStatus::CRASHED);
+  EXPECT_FALSE(bike->hasExtraLife);
+  EXPECT_FALSE(ExtraLifeDialog::isOpen);
+  step(89);
+  EXPECT_EQ(bike->carStatus, BikeStatus::CRASHED);
+  step(2);
+  EXPECT_EQ(bike->carStatus, BikeStatus::BLINKING);  // put back 1.5 s later
+  crash();
+  EXPECT_EQ(bike->carStatus, BikeStatus::BLINKING) << "blinking bikes ignore touches";
+  ASSERT_TRUE(stepUntil([&] { return bike->carStatus == BikeStatus::NORMAL; }, 120));
+
+  crash();
+  EXPECT_TRUE(ExtraLifeDialog::isOpen);
+  EXPECT_NE(RaceSession::gameStatus(), GameStatus::GAMEOVER);
+  step(6 * 60 + 1);  // the offer times out
+  EXPECT_FALSE(ExtraLifeDialog::isOpen);
+  EXPECT_NE(RaceSession::gameStatus(), GameStatus::GAMEOVER);
+  step(60);
+  EXPECT_EQ(RaceSession::gameStatus(), GameStatus::GAMEOVER);
+  EXPECT_FLOAT_EQ(bike->currentSpeed, 0);
+}
+
+TEST_F(RaceSceneTest, ContinueWithTicketCarriesTheRunOnOnce) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  RaceCoreBridge::tickets = 3;
+  bike->hasExtraLife = false;
+  session->playerMadeCrash(CollisionSide::NONE);
+  ASSERT_TRUE(ExtraLifeDialog::isOpen);
+  ExtraLifeDialog::instance->ticketButtonClicked();
+  EXPECT_EQ(RaceCoreBridge::tickets, 2);
+  EXPECT_EQ(RaceSession::ticketContinueCount, 1);
+  EXPECT_EQ(bike->carStatus, BikeStatus::BLINKING);
+  step(70);
+  session->playerMadeCrash(CollisionSide::NONE);
+  EXPECT_FALSE(ExtraLifeDialog::isOpen) << "one continue per run";
+  step(61);
+  EXPECT_EQ(RaceSession::gameStatus(), GameStatus::GAMEOVER);
+}
+
+TEST_F(RaceSceneTest, TimeLeftMissionFailsAt121SecondsNotAt120AndAHalf) {
+  RaceCoreBridge::currentMission = MissionView{7, "ride", {{2, 2.0f}}};
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::Missions));
+  ASSERT_TRUE(stepUntil([] { return RaceSession::elapsedTimeFromStartGame >= 120.5f; }, 60 * 125));
+  step();
+  EXPECT_NE(RaceSession::gameStatus(), GameStatus::GAMEOVER);
+  ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::GAMEOVER; }, 60 * 2));
+  EXPECT_NEAR(RaceSession::elapsedTimeFromStartGame, 121.0f, 1.5f * kDt);
+  EXPECT_TRUE(session->isMissionFinished);
+}
+
+TEST_F(RaceSceneTest, ResumeWaitsForTheCountdownsGo) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  int started = 0, resumed = 0;
+  auto s1 = RaceSession::gameStarted.subscribe([&] { ++started; });
+  auto s2 = RaceSession::gameResumed.subscribe([&] { ++resumed; });
+  RaceControls::pausePressed.raise();
+  ASSERT_EQ(RaceSession::gameStatus(), GameStatus::PAUSED);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  session->resumeButtonClicked();
+  step(170);
+  EXPECT_EQ(RaceSession::gameStatus(), GameStatus::PAUSED);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 30));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(started, 0);
+}
+
+TEST_F(RaceSceneTest, NitroReleasedWhilePausedEndsOnResume) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  session->nitroPressed();
+  ASSERT_TRUE(RaceSession::isNitroActive);
+  session->pauseButtonClicked();
+  session->nitroReleased();
+  session->resumeButtonClicked();
+  ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 400));
+  step();
+  EXPECT_FALSE(RaceSession::isNitroActive);
+}
+
+TEST(RedlineGameScene, FreeRideWithThrottleRunsIntoTheRace) {
+  std::string dir = testing_support::makeTempDir();
+  std::string script = dir + "/gas.txt";
+  std::ofstream(script) << "1 key down UpArrow\n";
+  auto r = testing_support::runRedline({"--headless", "--scene", "game", "--mode", "FreeRide", "--map", "City",
+                                        "--weather", "Day", "--frames", "1200", "--input-script", script,
+                                        "--data-dir", dir});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("countdown ended"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("distance ridden"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace game
