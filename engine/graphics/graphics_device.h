@@ -41,9 +41,12 @@ class GraphicsDevice {
   std::vector<uint8_t> readPixels() const;
   Color pixel(int x, int y) const;  // one pixel of the current picture (tests)
   bool savePng(const std::string& path) const;
+  // Expires with the device: textures made on its renderer check it before freeing.
+  std::weak_ptr<const void> lifetime() const { return life_; }
 
  private:
   GraphicsDevice() = default;
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
