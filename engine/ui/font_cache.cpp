@@ -73,6 +73,11 @@ TTF_Font* FontCache::font(bool bold, int px) {
 
 bool FontCache::available(bool bold, int px) { return font(bold, px) != nullptr; }
 
+bool FontCache::provides(bool bold, uint32_t codepoint) {
+  TTF_Font* f = font(bold, 16);
+  return f && TTF_GlyphIsProvided32(f, codepoint) != 0;
+}
+
 int FontCache::lineHeight(bool bold, int px) {
   TTF_Font* f = font(bold, px);
   return f ? TTF_FontLineSkip(f) : static_cast<int>(px * 1.17f);

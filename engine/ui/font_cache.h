@@ -3,6 +3,7 @@
 // is logged once; text then measures roughly and draws nothing.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,8 @@ class FontCache {
   // Other font files (tests of a missing font); drops what was loaded.
   void setFontFiles(const std::string& regular, const std::string& bold);
   bool available(bool bold, int px);
+  // Whether the font has a glyph of its own for the character (not the empty box).
+  bool provides(bool bold, uint32_t codepoint);
   int lineHeight(bool bold, int px);
   int ascent(bool bold, int px);
   int measure(bool bold, int px, const std::string& utf8);

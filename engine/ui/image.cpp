@@ -27,7 +27,10 @@ Vector2 edgePoint(const UiRect& r, float deg) {
 }
 }  // namespace
 
-void Image::setSprite(const std::string& name) { sprite_ = SpriteRegistry::find(name); }
+void Image::setSprite(const std::string& name) {
+  sprite_ = SpriteRegistry::find(name);
+  missing_ = !sprite_;
+}
 
 Vector2 Image::nativeSize() const {
   if (texture_) return {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
@@ -40,7 +43,7 @@ void Image::drawContent(UiPainter& painter, const UiRect& r, const Color& c) {
     painter.texture(texture_->get(painter.device(), material == UiMaterial::Desaturated), r, c);
   } else if (sprite_ && sprite_->draw) {
     sprite_->draw(painter, r, c);
-  } else if (!sprite_) {
+  } else if (!sprite_ && !missing_) {
     painter.fillRect(r, c);  // no sprite: a plain rectangle, as an empty image shows
   }
 }

@@ -26,7 +26,10 @@ class Image : public Graphic {
 
   // Unknown names are logged by the registry and draw nothing.
   void setSprite(const std::string& name);
-  void setSprite(const Sprite* sprite) { sprite_ = sprite; }
+  void setSprite(const Sprite* sprite) {
+    sprite_ = sprite;
+    missing_ = false;
+  }
   const Sprite* sprite() const { return sprite_; }
   void setTexture(std::shared_ptr<UiTexture> texture) { texture_ = std::move(texture); }
   const std::shared_ptr<UiTexture>& texture() const { return texture_; }
@@ -45,6 +48,7 @@ class Image : public Graphic {
  private:
   void drawContent(UiPainter& painter, const UiRect& r, const Color& c);
   const Sprite* sprite_ = nullptr;
+  bool missing_ = false;  // named a sprite that does not exist: draws nothing
   std::shared_ptr<UiTexture> texture_;
 };
 
