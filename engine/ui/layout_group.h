@@ -21,6 +21,8 @@ class LayoutGroup : public Component {
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
   virtual void apply() = 0;
+  // Also laid out when nothing draws (headless), after this frame's changes.
+  void lateUpdate() override { apply(); }
 
  protected:
   std::vector<RectTransform*> children() const;
