@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/sdl/screenshot_backend.h"
+#include "engine/sdl/sdl_backend.h"
 #include "engine/store/key_value_store.h"
 #include "engine/store/sqlite_store.h"
 #include "scenes/scene_catalog.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kExitNoDisplay = 3;
 
 struct Flags {
   engine::AppConfig app;
@@ -93,17 +96,28 @@ int main(int argc, char** argv) {
   engine::AudioDevice::open(f.app.headless);
 
   std::unique_ptr<engine::Backend> backend;
-  if (f.app.headless) {
+  engine::SdlBackend* window = nullptr;
+  if (f.app.headless && f.app.screenshot.empty()) {
     backend = std::make_unique<engine::HeadlessBackend>();
+  } else if (f.app.headless) {
+    backend = std::make_unique<engine::ScreenshotBackend>();
   } else {
-    std::fprintf(stderr,
-                 "redline: this build has no window backend yet; run it with --headless "
-                 "(for example: redline --headless --frames 600)\n");
-    return 3;
+    auto sdl = std::make_unique<engine::SdlBackend>();
+    window = sdl.get();
+    backend = std::move(sdl);
   }
 
   engine::App app(f.app, std::move(backend));
-  if (!app.open()) return 3;
+  if (!app.open()) {
+    if (window)
+      std::fprintf(stderr,
+                   "redline: cannot open a window (%s).\n"
+                   "Without a display, run it headless, for example: redline --headless --frames 600\n",
+                   window->error().c_str());
+    else
+      std::fprintf(stderr, "redline: cannot start the %s backend\n", app.backend().name());
+    return kExitNoDisplay;
+  }
   if (!f.inputScript.empty()) {
     std::string error;
     auto script = engine::InputScript::load(f.inputScript, error);

@@ -1,0 +1,29 @@
+// Named sprites and named colours. Shapes: "panel", "button", "frame", "bar",
+// "circle", "square"; each also in a named colour as "<shape>_<colour>"
+// ("button_green", "panel_dark"). Icons: "icon_<name>" (play, pause, back,
+// close, check, plus, minus, star, lock, arrow_left, arrow_right, arrow_up,
+// arrow_down, menu, heart, coin). Glyph icons: "glyph_<character>" draws one
+// character of the font ("glyph_★").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+class SpriteRegistry {
+ public:
+  // The sprite by name, built on first use; null (with a warning once) when unknown.
+  static const Sprite* find(const std::string& name);
+  static void add(Sprite sprite);
+  // "white", "black", "grey", "dark", "red", "green", "blue", "yellow", "orange",
+  // "purple", "cyan", "pink", "gold", "panel" and "#RRGGBB".
+  static bool namedColor(const std::string& name, Color& out);
+  static std::vector<std::string> shapeNames();
+  static std::vector<std::string> iconNames();
+};
+
+}  // namespace engine
