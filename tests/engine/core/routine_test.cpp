@@ -54,6 +54,15 @@ class Waiter : public Component {
     co_await NextFrame{};
     log.push_back("never");
   }
+  Routine holder(std::shared_ptr<int> token) {
+    co_await holdingChild(token);
+    log.push_back("holder done");
+  }
+  Routine holdingChild(std::shared_ptr<int> token) {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    log.push_back("held " + std::to_string(*token));
+  }
   void update() override { log.push_back("update"); }
   void lateUpdate() override { log.push_back("late"); }
 };
@@ -173,4 +182,20 @@ TEST_F(RoutineTest, DelayedCallsRunOnGameTimeAndStopWithTheirOwner) {
   w->gameObject()->setActive(true);
   step(30);
   EXPECT_EQ(afterDeactivate, 0);
+}
+
+TEST_F(RoutineTest, AwaitedRoutinesKeepTheirFramesUntilTheyEndAndFreeThemWhenStopped) {
+  auto token = std::make_shared<int>(7);
+  w->startRoutine(w->holder(token));
+  step();
+  EXPECT_EQ(token.use_count(), 3) << "the child's frame must live while it waits";
+  step(2);
+  EXPECT_EQ(count("held 7"), 1);
+  EXPECT_EQ(count("holder done"), 1);
+  EXPECT_EQ(token.use_count(), 1) << "both frames are freed once the routine ends";
+
+  auto stopped = w->startRoutine(w->holder(token));
+  step();
+  stopped.stop();
+  EXPECT_EQ(token.use_count(), 1) << "stopping frees the awaited child too";
 }
