@@ -10,7 +10,7 @@ namespace game {
 bool SoundBankEntry::play() {
   const int usable = std::min<int>(length, static_cast<int>(sources.size()));
   if (usable <= 0) return false;
-  const double now = engine::Time::time();
+  const double now = realTime ? engine::Time::realtimeSinceStartup() : engine::Time::time();
   if (!(now - lastPlay > minInterval)) return false;
   if (index < 0 || index >= usable) index = 0;
   lastPlay = now;

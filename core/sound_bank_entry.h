@@ -1,5 +1,6 @@
 // One pooled sound of the interface and race sound managers: the variants of a
-// sound, played in turn, at most once per `minInterval` of game time.
+// sound, played in turn, at most once per `minInterval` of game time (or of real
+// time, for the interface, whose buttons still answer while a race is paused).
 #pragma once
 
 #include <limits>
@@ -24,7 +25,8 @@ struct SoundBankEntry {
   int index = 0;
   int length = 0;
   float minInterval = 0;
-  // Far in the past, so a play at game time 0 is heard.
+  bool realTime = false;  // throttle on real time instead of game time
+  // Far in the past, so a play at time 0 is heard.
   double lastPlay = -std::numeric_limits<double>::infinity();
 
   // True when a source started; false when dropped (too soon, or nothing to play).

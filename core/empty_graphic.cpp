@@ -1,0 +1,1 @@
+#include "core/empty_graphic.h"

@@ -1,0 +1,24 @@
+// The interface's synthesised clips (the game ships no recordings): one or more
+// clips per SoundEffectId under "Sounds/Interface/", and the two music loops
+// "Sounds/Music/menu" and "Sounds/Music/minigame".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/sound_bank_entry.h"
+
+namespace game {
+
+// Builds and registers every clip once per process; later calls do nothing
+// (unless the resources were cleared, when they register again).
+void registerInterfaceSounds();
+// The resource paths of an id's clip variants, in play order.
+std::vector<std::string> interfaceSoundPaths(SoundEffectId id);
+inline const std::string kMenuMusicPath = "Sounds/Music/menu";
+inline const std::string kMiniGameMusicPath = "Sounds/Music/minigame";
+// Every id with its clips and least interval, throttled on real time.
+std::vector<SoundBankEntry> defaultInterfacePool();
+
+}  // namespace game

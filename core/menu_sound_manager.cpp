@@ -1,0 +1,155 @@
+#include "core/menu_sound_manager.h"
+
+#include "core/interface_sounds.h"
+#include "core/player_profile.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/process_state.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+
+namespace game {
+
+namespace {
+MenuSoundManager* g_instance = nullptr;
+bool g_warnedMissing = false;
+const bool g_registered = engine::ProcessState::add("MenuSoundManager", [] {
+  g_instance = nullptr;
+  g_warnedMissing = false;
+});
+
+engine::AudioSource* musicSource(engine::GameObject* parent, const char* name, const std::string& path) {
+  auto* s = engine::GameObject::create(name, parent)->addComponent<engine::AudioSource>();
+  s->setClip(engine::Resources::get<engine::AudioClip>(path));
+  s->setLoop(true);
+  return s;
+}
+}  // namespace
+
+MenuSoundManager* MenuSoundManager::instance() {
+  (void)g_registered;
+  if (!g_instance) g_instance = engine::GameObject::findObjectOfType<MenuSoundManager>(true);
+  return g_instance;
+}
+
+void MenuSoundManager::play(SoundEffectId id) {
+  if (auto* m = instance()) {
+    m->playFromPool(id);
+  } else if (!g_warnedMissing) {
+    g_warnedMissing = true;
+    engine::log::warn("No interface sound manager in the scene; {} and later sounds stay silent", enumName(id));
+  }
+}
+
+MenuSoundManager* MenuSoundManager::create(engine::GameObject* parent) {
+  auto* go = engine::GameObject::create("MenuSound", parent);
+  return go->addComponent<MenuSoundManager>();
+}
+
+void MenuSoundManager::awake() {
+  g_instance = this;
+  if (pool.empty()) pool = defaultInterfacePool();
+  if (!menuMusicSource || !miniGameMusicSource) registerInterfaceSounds();
+  if (!menuMusicSource) menuMusicSource = musicSource(gameObject(), "menuMusic", kMenuMusicPath);
+  if (!miniGameMusicSource) miniGameMusicSource = musicSource(gameObject(), "miniGameMusic", kMiniGameMusicPath);
+  audioList.clear();
+  for (size_t e = 0; e < pool.size(); ++e) {
+    auto& entry = pool[e];
+    entry.realTime = true;  // a paused race's buttons still click
+    entry.length = static_cast<int>(entry.clips.size());
+    entry.sources.assign(entry.clips.size(), nullptr);
+    for (size_t c = 0; c < entry.clips.size(); ++c) {
+      const auto& clip = entry.clips[c];
+      auto* go = engine::GameObject::create(clip ? clip->name() : entry.name, gameObject());
+      auto* source = go->addComponent<engine::AudioSource>();
+      source->setClip(clip);
+      entry.sources[c] = source;
+    }
+    audioList[entry.type] = e;  // a later entry of one id replaces an earlier one
+  }
+}
+
+void MenuSoundManager::start() {
+  if (auto* profile = PlayerProfile::instance()) {
+    musicVolumeChanged(profile->musicVolume());
+    sfxVolumeChanged(profile->sfxVolume());
+  }
+}
+
+void MenuSoundManager::onEnable() {
+  subscriptions_ += PlayerProfile::musicVolumeChanged.subscribe([this](float v) { musicVolumeChanged(v); });
+  subscriptions_ += PlayerProfile::sfxVolumeChanged.subscribe([this](float v) { sfxVolumeChanged(v); });
+}
+
+void MenuSoundManager::onDisable() { subscriptions_.clear(); }
+
+void MenuSoundManager::onDestroy() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+bool MenuSoundManager::playFromPool(SoundEffectId id) {
+  auto it = audioList.find(id);
+  if (it == audioList.end() || it->second >= pool.size()) {
+    engine::log::warn("Interface sound {} has no pool entry", enumName(id));
+    return false;
+  }
+  auto& entry = pool[it->second];
+  if (entry.length <= 0 || entry.sources.empty()) {
+    engine::log::warn("Interface sound {} has no clips", enumName(id));
+    return false;
+  }
+  return entry.play();
+}
+
+void MenuSoundManager::musicVolumeChanged(float v) {
+  if (menuMusicSource) menuMusicSource->setVolume(v);
+  if (miniGameMusicSource) miniGameMusicSource->setVolume(v);
+}
+
+void MenuSoundManager::sfxVolumeChanged(float v) {
+  for (auto& [id, index] : audioList)
+    if (index < pool.size()) pool[index].setVolume(v);
+}
+
+void MenuSoundManager::startMenuMusic() {
+  if (auto* m = instance(); m && m->menuMusicSource) m->menuMusicSource->play();
+}
+
+void MenuSoundManager::stopMenuMusic() {
+  if (auto* m = instance(); m && m->menuMusicSource) m->menuMusicSource->stop();
+}
+
+void MenuSoundManager::startMiniGameMusic() {
+  auto* m = instance();
+  if (!m || !m->miniGameMusicSource) return;
+  // A fade still running would otherwise stop the music it was just asked to play.
+  m->fade_.stop();
+  auto* profile = PlayerProfile::instance();
+  m->miniGameMusicSource->setVolume(profile ? profile->musicVolume() : 1.0f);
+  m->miniGameMusicSource->play();
+}
+
+void MenuSoundManager::stopMiniGameMusic(bool shouldFade) {
+  auto* m = instance();
+  if (!m || !m->miniGameMusicSource) return;
+  m->fade_.stop();
+  if (shouldFade && m->gameObject()->activeInHierarchy()) m->fade_ = m->startRoutine(m->fadeOutMiniGameMusic());
+  else m->miniGameMusicSource->stop();
+}
+
+engine::Routine MenuSoundManager::fadeOutMiniGameMusic() {
+  const double startTime = engine::Time::time();
+  const float startVolume = miniGameMusicSource->volume();
+  // Frame steps summed in doubles: a microsecond's slack lets 60 frames of 1/60 s close the fade.
+  for (;;) {
+    co_await engine::EndOfFrame{};
+    const double left = startTime + 1.0 - engine::Time::time();
+    if (left <= 1e-6) break;
+    miniGameMusicSource->setVolume(static_cast<float>(left) * startVolume);
+  }
+  miniGameMusicSource->stop();
+}
+
+}  // namespace game

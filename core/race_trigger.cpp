@@ -1,0 +1,1 @@
+#include "core/race_trigger.h"

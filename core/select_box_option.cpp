@@ -1,0 +1,11 @@
+#include "core/select_box_option.h"
+
+#include "core/select_box_parent.h"
+
+namespace game {
+
+void SelectBoxOption::onPointerClick(const engine::PointerEventData&) {
+  if (parentSelectBox) parentSelectBox->optionSelected(this);
+}
+
+}  // namespace game

@@ -1,0 +1,1 @@
+#include "menus/map_button.h"

@@ -1,0 +1,29 @@
+// Renders the UI of a headless test into a picture a person can look at.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/screen.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/ui/ui_renderer.h"
+
+namespace ui_kit_test {
+
+// Pictures go to the temporary folder, never into the source tree.
+inline std::string pngPath(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / "redline-ui-kit";
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
+
+inline bool renderPng(int width, int height, const std::string& path) {
+  auto device = engine::GraphicsDevice::createOffscreen(width, height);
+  if (!device) return false;
+  device->clear({0.08f, 0.09f, 0.12f, 1});
+  engine::UiRenderer::draw(*device);
+  return device->savePng(path);
+}
+
+}  // namespace ui_kit_test
