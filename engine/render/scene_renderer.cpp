@@ -147,9 +147,10 @@ Color shade(const Frame& f, const Material& mat, const Color& base, Vector3 norm
   return {base.r * light.r + e.r, base.g * light.g + e.g, base.b * light.b + e.b, base.a};
 }
 
-void addPolygon(Frame& f, const ClipVertex* poly, int n, const Color& lit, SDL_Texture* tex, float depth) {
+void addPolygon(Frame& f, const ClipVertex* poly, int n, const Color& lit, SDL_Texture* tex, float depth,
+                bool fog = true) {
   std::array<SDL_Vertex, 5> pv;
-  for (int i = 0; i < n; ++i) pv[i] = project(f, poly[i].p, poly[i].uv, fogged(f, lit, poly[i].p));
+  for (int i = 0; i < n; ++i) pv[i] = project(f, poly[i].p, poly[i].uv, fog ? fogged(f, lit, poly[i].p) : lit);
   for (int i = 1; i + 1 < n; ++i) f.tris.push_back({depth, tex, {pv[0], pv[i], pv[i + 1]}});
 }
 
@@ -195,7 +196,7 @@ void collectMesh(Frame& f, const MeshRenderer& r) {
                          {c, hasUv ? mesh->uvs[idx[k + 2]] : Vector2{}}};
     bool needsClip = a.z < f.nearZ || b.z < f.nearZ || c.z < f.nearZ || a.z > f.farZ || b.z > f.farZ || c.z > f.farZ;
     if (!needsClip) {
-      addPolygon(f, tri, 3, lit, tex, centre.z);
+      addPolygon(f, tri, 3, lit, tex, centre.z, !mat.unlit());
       continue;
     }
     ClipVertex near[4], both[5];
@@ -204,7 +205,7 @@ void collectMesh(Frame& f, const MeshRenderer& r) {
     if (m < 3) continue;
     float depth = 0;
     for (int i = 0; i < m; ++i) depth += both[i].p.z;
-    addPolygon(f, both, m, lit, tex, depth / static_cast<float>(m));
+    addPolygon(f, both, m, lit, tex, depth / static_cast<float>(m), !mat.unlit());
   }
 }
 

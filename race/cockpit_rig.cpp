@@ -1,0 +1,35 @@
+#include "race/cockpit_rig.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "race/bike_controller.h"
+#include "race/race_session.h"
+#include "race_ui/race_controls.h"
+
+namespace game {
+
+using engine::Quaternion;
+
+void CockpitRig::start() {
+  if (!driverPrefab.empty() && wheelTransform) engine::Resources::instantiate(driverPrefab, wheelTransform->gameObject());
+  carController = RaceSession::carController;
+  if (_transform && carController) {
+    _transform->setParent(&carController->transform(), false);
+    _transform->setLocalPosition({0, 0, 0});
+  }
+}
+
+void CockpitRig::update() {
+  if (!carController) return;
+  const float dt = engine::Time::deltaTime();
+  if (_transform)
+    _transform->setRotation(Quaternion::lerp(carController->transform().rotation(), Quaternion::identity(), 0.85f));
+  if (wheelTransform)
+    wheelTransform->setRotation(Quaternion::lerp(wheelTransform->rotation(),
+                                                 Quaternion::euler(338, 180, RaceControls::steeringAngle * 30), 20 * dt));
+  if (pinForSpeed) pinForSpeed->setLocalEulerAngles({321, 180, curveForSpeed.evaluate(carController->currentSpeed)});
+  if (pinForRPM) pinForRPM->setLocalEulerAngles({321, 180, curveForRPM.evaluate(carController->currentRPM)});
+}
+
+}  // namespace game

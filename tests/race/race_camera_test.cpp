@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "core/game_root.h"
+#include "engine/app/launch_options.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/quality_settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "race/bike_controller.h"
+#include "race/level_environment.h"
+#include "race/looks/theme_templates.h"
+#include "race/race_camera.h"
+#include "race/race_environment.h"
+#include "race/race_session.h"
+#include "tests/support/engine_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// Moves the bike along +z at `speed` units a second before the camera follows.
+class BikeMover : public engine::Component {
+ public:
+  float speed = 0;
+  void update() override {
+    auto p = transform().position();
+    p.z += speed * engine::Time::deltaTime();
+    transform().setPosition(p);
+  }
+};
+
+class RaceCameraTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    auto* go = GameObject::create("bike");
+    bike = go->addComponent<BikeController>();
+    bike->setEnabled(false);  // the test drives it
+    mover = go->addComponent<BikeMover>();
+    RaceSession::carController = bike;
+  }
+  void TearDown() override {
+    engine::LaunchOptions::clear();
+    EngineFixture::TearDown();
+  }
+  RaceCamera* makeCamera(CameraMode mode) {
+    engine::LaunchOptions::set("camera", enumName(mode));
+    camera = buildRaceCamera();
+    step();
+    return camera;
+  }
+  float pitch() const {
+    float x = camera->transform().localEulerAngles().x;
+    return x > 180 ? x - 360 : x;
+  }
+
+  BikeController* bike = nullptr;
+  BikeMover* mover = nullptr;
+  RaceCamera* camera = nullptr;
+};
+
+TEST_F(RaceCameraTest, TopViewPitchFallsWithSpeedToItsLowLimit) {
+  makeCamera(CameraMode::TOP);
+  for (auto [speed, expected] : {std::pair{0.0f, 20.0f}, std::pair{500.0f, 15.0f}, std::pair{1500.0f, 10.0f}}) {
+    SCOPED_TRACE(speed);
+    bike->currentSpeed = speed;
+    step(120);
+    EXPECT_NEAR(pitch(), expected, 0.6f);
+  }
+}
+
+TEST_F(RaceCameraTest, NitroInHoodWidensTheViewAndShakesByItsSpeed) {
+  makeCamera(CameraMode::HOOD);
+  const float preset = camera->currentCameraSettings.fov;
+  EXPECT_EQ(camera->gameObject()->parent()->name(), "camPivot");
+  bike->currentSpeed = 300;
+  RaceSession::isNitroActive = true;
+  step(240);
+  EXPECT_NEAR(camera->shakeIntensity, 0.03f, 1e-5f);
+  EXPECT_NEAR(camera->cam->fieldOfView, preset + 5, 0.05f);
+  RaceSession::isNitroActive = false;
+  step(240);
+  EXPECT_NEAR(camera->cam->fieldOfView, preset, 0.05f);
+}
+
+TEST_F(RaceCameraTest, CrashGlidesOnSixtyUnitsOverTwoSecondsThenStops) {
+  makeCamera(CameraMode::TOP);
+  mover->speed = 60;
+  step(60);
+  mover->speed = 0;
+  bike->carStatus = BikeStatus::CRASHED;
+  const float atCrash = camera->transform().position().z;
+  step(120);
+  const float after2s = camera->transform().position().z;
+  EXPECT_NEAR(after2s - atCrash, 60, 1.0f);
+  step(60);
+  EXPECT_NEAR(camera->transform().position().z, after2s, 0.05f);
+}
+
+TEST_F(RaceCameraTest, FarClipAndSkyPlaceFollowQuality) {
+  struct Case {
+    int quality;
+    float farClip, skyOffset;
+  };
+  for (const Case c : {Case{0, 201, -47}, Case{1, 400, 145}, Case{3, 400, 145}}) {
+    SCOPED_TRACE(c.quality);
+    engine::QualitySettings::setQualityLevel(c.quality);
+    makeCamera(CameraMode::TOP);
+    step();
+    EXPECT_EQ(camera->cam->farClipPlane, c.farClip);
+    EXPECT_NEAR(camera->skyboxGO->transform().position().z - camera->transform().position().z, c.skyOffset, 1e-3f);
+    GameObject::destroy(camera->skyboxGO);
+    GameObject::destroy(camera->gameObject());
+    step();
+  }
+}
+
+TEST_F(RaceCameraTest, ImpactShakeLastsByTheSpeedOfTheHit) {
+  makeCamera(CameraMode::TOP);
+  for (auto [speed, duration] : {std::pair{400.0f, 0.4f}, std::pair{10.0f, 0.2f}}) {
+    SCOPED_TRACE(speed);
+    const float intensity = std::clamp(speed / 160, 0.1f, 1.0f);
+    camera->shakeCamera(speed);
+    float largest = 0;
+    for (int f = 0; f < static_cast<int>(duration * 60) - 1; ++f) {
+      step();
+      largest = std::max(largest, std::max(std::fabs(camera->shakePosition.x), std::fabs(camera->shakePosition.y)));
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_LE(largest, 0.2f * intensity + 1e-6f);
+    step(3);
+    EXPECT_EQ(camera->shakePosition, Vector3{});
+  }
+}
+
+TEST_F(RaceCameraTest, OpeningDollyBringsTheViewBackOverThreeSecondsOncePerRun) {
+  makeCamera(CameraMode::TOP);
+  camera->screenTimerBegan();
+  EXPECT_EQ(camera->animationZOffset, 10);
+  step(90);
+  EXPECT_GT(camera->animationZOffset, 0);
+  EXPECT_LT(camera->animationZOffset, 10);
+  step(95);
+  EXPECT_EQ(camera->animationZOffset, 0);
+  camera->screenTimerBegan();  // a pause countdown in the same run
+  EXPECT_EQ(camera->animationZOffset, 0);
+  RaceSession::gameRestarted.raise();
+  camera->screenTimerBegan();
+  EXPECT_EQ(camera->animationZOffset, 10);
+}
+
+// A race frame of the City level, drawn off-screen, at one time of day.
+class RaceLookTest : public RaceCameraTest, public ::testing::WithParamInterface<WeatherType> {};
+
+TEST_P(RaceLookTest, SkyAndFogTellTheTimeOfDayAndTheRoadLiesUnderTheBike) {
+  const WeatherType w = GetParam();
+  GameRoot::currentLevelType = MapType::City;
+  GameRoot::currentWeatherType = w;
+  registerThemeTemplates();
+  ASSERT_TRUE(engine::Resources::instantiate("Theme/City"));
+  makeCamera(CameraMode::TOP);
+  step(30);
+  auto device = engine::GraphicsDevice::createOffscreen(160, 90);
+  engine::RenderPipeline::draw(*device);
+  const engine::Color sky = device->pixel(80, 2), road = device->pixel(80, 80);
+
+  const WeatherLook& look = weatherLook(MapType::City, w);
+  EXPECT_EQ(engine::RenderSettings::fogColor(), look.fog);
+  EXPECT_EQ(camera->cam->backgroundColor, look.fog);
+  // The sky at the top of the view lies between the sky's top and horizon colours.
+  for (auto [got, a, b] : {std::tuple{sky.r, look.skyTop.r, look.horizon.r},
+                           std::tuple{sky.g, look.skyTop.g, look.horizon.g},
+                           std::tuple{sky.b, look.skyTop.b, look.horizon.b}}) {
+    EXPECT_GE(got, std::min(a, b) - 0.02f);
+    EXPECT_LE(got, std::max(a, b) + 0.02f);
+  }
+  // Asphalt under the bike: grey, lit, and darker than the day's sky.
+  const float spread = std::max({road.r, road.g, road.b}) - std::min({road.r, road.g, road.b});
+  EXPECT_LT(spread, 0.2f) << "asphalt, tinted at most by the light";
+  EXPECT_GT(road.r + road.g + road.b, 0.05f);
+  EXPECT_GT(std::fabs(road.r - look.fog.r) + std::fabs(road.g - look.fog.g) + std::fabs(road.b - look.fog.b), 0.05f);
+  if (w == WeatherType::Day) {
+    EXPECT_LT(road.r + road.g + road.b, sky.r + sky.g + sky.b);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TimesOfDay, RaceLookTest,
+                         ::testing::Values(WeatherType::Day, WeatherType::Evening, WeatherType::Night),
+                         [](const auto& info) { return enumName(info.param); });
+
+}  // namespace
+}  // namespace game
