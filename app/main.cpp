@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
              {"City", "Village", "Winter", "Desert", "Winter2", "City2", "Desert2"});
   passOption("weather", "Time of day of the race (developer option)", {"Day", "Evening", "Night"});
   passOption("lane", "Lane type of the race (developer option)", {"Oneway", "Twoway"});
+  passOption("camera", "Camera view of the race (developer option)", {"TOP", "BACK", "FRONT", "HOOD"});
 
   try {
     cli.parse(argc, argv);

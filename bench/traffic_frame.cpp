@@ -11,7 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "race/race_core_bridge.h"
+#include "core/game_root.h"
 #include "race/race_session.h"
 #include "race/traffic_catalog.h"
 #include "race/traffic_manager.h"
@@ -58,7 +58,7 @@ static void BM_TrafficRaceFrame(benchmark::State& state) {
   Random::seed(1);
   TrafficCatalog::registerTrafficTemplates();
   RaceSession::gameMode = GameMode::Police;
-  RaceCoreBridge::currentLaneType = LaneType::Oneway;
+  GameRoot::currentLaneType = LaneType::Oneway;
   auto* bike = GameObject::create("bike")->addComponent<BenchBike>();
   TrafficRaceLinks::current().bikeOverride = bike;
   auto* manager = GameObject::create("TrafficController")->addComponent<TrafficManager>();

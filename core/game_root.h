@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/bike_model.h"
-#include "core/game_root_records.h"
 #include "core/game_types.h"
+#include "core/scene_records.h"
 #include "core/store_catalog.h"
 #include "core/synced_settings.h"
 #include "engine/core/component.h"

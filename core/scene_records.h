@@ -1,7 +1,7 @@
 // Small records whose values the scenes set, each read by one screen or
 // service: store packs, case prizes, the map screen's times of day and maps,
-// and the race controls' layouts. Pictures are resource names; scene objects
-// and widgets are references the scene builder fills in.
+// the race controls' layouts and the country table. Pictures are resource
+// names; scene objects and widgets are references the scene builder fills in.
 #pragma once
 
 #include <string>
@@ -68,6 +68,13 @@ struct CareerMapEntry {
   std::string mapBossBgSprite;
   std::vector<WeatherOption> weathers;
   int mapBackgroundLength = 0;
+};
+
+// One row of the country table: leaderboards and profiles show the flag of a code.
+struct CountryInfo {
+  std::string name;
+  std::string code;  // compared exactly by GameRoot::getCountryFromCode
+  std::string flag;  // picture resource name
 };
 
 struct ControlModeMapping {

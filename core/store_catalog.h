@@ -1,4 +1,5 @@
-// The store's packs and the VIP points of the premium case, held by the root.
+// The store's packs and the VIP points of the premium case, held by the root, and
+// the products the platform's store reports.
 #pragma once
 
 #include <string>
@@ -7,6 +8,14 @@
 #include "core/scene_records.h"
 
 namespace game {
+
+// A product as the platform's store reports it, with its price.
+struct StoreItem {
+  std::string name;
+  std::string sku;
+  double price = 0.0;
+  std::string currencyCode;
+};
 
 struct StoreCatalog {
   int premiumCaseVipPoint = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/core/random.h"
+#include "engine/i18n/localization.h"
 #include "engine/net/http_client.h"
 #include "engine/store/key_value_store.h"
 
@@ -30,10 +31,6 @@ const bool registered = engine::ProcessState::add("SyncedSettings", [] {
 
 // Replies are a few kilobytes; anything near this is not our server.
 constexpr size_t kMaxReplyBytes = 1u << 20;
-
-// Local adapter until the engine has a localisation facility: the language the
-// game shows, as sent to the server.
-std::string currentLanguageCode() { return "en"; }
 
 
 template <typename T>
@@ -276,7 +273,7 @@ SyncedSettings::FormFields SyncedSettings::FormData(SyncType syncType) {
   add("ad_impressions", num(p->adImpressions()));
   add("ad_clicks", num(p->adClicks()));
   add("referrer", p->referrer());
-  add("language", currentLanguageCode());
+  add("language", engine::Localization::language());
   add("version", num(kProtocolVersion));
   add("quality", num(p->qualityLevel()));
   add("coin_transactions", p->latestCointransactions());

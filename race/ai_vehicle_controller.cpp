@@ -47,7 +47,7 @@ void AiVehicleController::setup() {
   aiTransform = &transform();
   bodyContainer = gameObject()->find("body");
   if (!bodyContainer && !bodyObjs.empty()) bodyContainer = bodyObjs.front();
-  volumeChanged(links.sfxVolume);
+  volumeChanged(links.sfxVolume());
 
   const bool night = links.currentWeatherType() == WeatherType::Night;
   for (auto* light : farLights) show(light, night);
@@ -62,7 +62,7 @@ void AiVehicleController::setup() {
   stopLightState = true;
   switchStops(false);
 
-  totalRoadLenght = links.levelLength > 0 ? links.levelLength : 1;
+  totalRoadLenght = links.levelLength() > 0 ? links.levelLength() : 1;
   topSpeed = maxSpeed;
   laneWidth = TrafficManager::laneWidth;
 }
@@ -147,7 +147,7 @@ void AiVehicleController::volumeChanged(float volume) { engineVolume = volume; }
 
 void AiVehicleController::onEnable() {
   volumeSubscription_ =
-      TrafficRaceLinks::current().sfxVolumeChanged.subscribe([this](float v) { volumeChanged(v); });
+      TrafficRaceLinks::current().sfxVolumeChanged().subscribe([this](float v) { volumeChanged(v); });
 }
 
 void AiVehicleController::onDisable() { volumeSubscription_.reset(); }
@@ -380,7 +380,7 @@ void AiVehicleController::update() {
 
 void AiVehicleController::driveDetails(float dt) {
   const auto& links = TrafficRaceLinks::current();
-  if (links.qualityLevel >= 2 && !tireTransforms.empty() && tireTransforms.front() &&
+  if (links.qualityLevel() >= 2 && !tireTransforms.empty() && tireTransforms.front() &&
       tireTransforms.front()->activeInHierarchy()) {
     for (auto* tire : tireTransforms)
       if (tire) tire->transform().rotate({speed * dt * 50, 0, 0});
@@ -461,7 +461,7 @@ void AiVehicleController::turn(float dt, float t, const engine::Vector3& before)
     const auto target = engine::Quaternion::lookRotation(moved.normalized());
     tr.setLocalRotation(engine::Quaternion::slerp(tr.localRotation(), target, dt * 10));
   }
-  if (!actionMode || !bodyContainer || TrafficRaceLinks::current().qualityLevel < 2) return;
+  if (!actionMode || !bodyContainer || TrafficRaceLinks::current().qualityLevel() < 2) return;
   float c = 0;
   if (isSwitchingLane && laneChangeDuration > 0) {
     const float u = laneChangeProgress(t);
@@ -487,7 +487,7 @@ void AiVehicleController::checkNearPass() {
   const float bikeX = carController->position().x;
   if (std::fabs(x - bikeX) >= halfWidth + carController->halfWidth() + 0.8f) return;
   links.nearPass(x > bikeX ? 1.0f : -1.0f, gameObject()->name());
-  if (links.playSound) links.playSound(SoundEffectId::NEAR_PASS);
+  links.playSound(SoundEffectId::NEAR_PASS);
 }
 
 // ---- Contact test -----------------------------------------------------------------

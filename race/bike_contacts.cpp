@@ -6,7 +6,9 @@
 #include "engine/core/time.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
+#include "race/bike_presentation.h"
 #include "race/race_session.h"
+#include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
@@ -17,6 +19,15 @@ using engine::Vector3;
 namespace mathf = engine::mathf;
 
 namespace {
+// The player's bike is the one that is heard.
+void playerSound(const BikeController* bike, SoundEffectId id, bool engineOut = false) {
+  if (bike->carType != BikeRole::PLAYER) return;
+  auto* sound = RaceSoundManager::instance();
+  if (!sound || !sound->firstStartDone()) return;
+  sound->playFromPool(id);
+  if (engineOut) sound->fadeOutCarEngineVolume();
+}
+
 bool racingOrStarting() {
   auto s = RaceSession::gameStatus();
   return s == GameStatus::INGAME || s == GameStatus::STARTING;
@@ -89,6 +100,7 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
     }
     crashEffectAt(side);
     if (RaceHud::instance) RaceHud::instance->displayBrokenGlass(v.x < carTransform->position().x);
+    playerSound(this, SoundEffectId::CRASH, true);
     // An oncoming vehicle pushes the bike backwards while it coasts.
     currentSpeed = v.isSameDirection ? vehicleSpeed : -vehicleSpeed;
     return;
@@ -108,6 +120,7 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
     case CollisionSide::RIGHT:
       if (v.isCrashed) return;
       if (v.playHorn) v.playHorn();
+      playerSound(this, SoundEffectId::HIT);
       record(side);
       break;
     case CollisionSide::FRONT:
@@ -116,12 +129,14 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
       if (v.isCrashed) return;
       currentSpeed = std::max(0.0f, std::min(currentSpeed, vehicleSpeed - 0.5f * D));
       if (v.playHorn) v.playHorn();
+      playerSound(this, SoundEffectId::HIT);
       record(side);
       break;
     case CollisionSide::BACK:
       carStatus = BikeStatus::SMALL_HIT;
       if (v.isCrashed) return;
       if (v.playHorn) v.playHorn();
+      playerSound(this, SoundEffectId::HIT);
       if (sportInRace) return;
       record(side);
       if (v.speed) *v.speed = std::max(currentSpeed - 2, 0.0f);
@@ -200,17 +215,20 @@ void BikeController::checkRoadCollission() {
 void BikeController::hitRoadSide(bool isLeft) {
   if (currentSpeed < 50) {
     currentSpeed = std::max(baseSpeed, currentSpeed - 15);
+    playerSound(this, SoundEffectId::HIT);
     return;
   }
   if (auto* s = RaceSession::instance()) s->playerMadeCrash(CollisionSide::NONE);
   if (RaceHud::instance) RaceHud::instance->displayBrokenGlass(isLeft);
   crashEffectAt(isLeft ? CollisionSide::LEFT : CollisionSide::RIGHT);
   currentSpeed = 0;
+  playerSound(this, SoundEffectId::CRASH, true);
 }
 
 void BikeController::blinkStep(float dt) {
   if (currentBlinkDuration > singleblinkDuration) {
     blinkVisible = !blinkVisible;
+    if (presentation) presentation->toggleRenderers();
     currentBlinkDuration = 0;
   }
   currentBlinkDuration += dt;
@@ -235,6 +253,7 @@ void BikeController::realignCar() {
   isChangingGear = false;
   gearUpDownEnumarator.stop();
   if (auto* tm = TrafficManager::instance()) tm->resetAllPoliceAIs();
+  if (auto* sound = RaceSoundManager::instance(); sound && carType == BikeRole::PLAYER) sound->startCarEngineSound();
 }
 
 void BikeController::makeInvulnerable() {
@@ -244,6 +263,7 @@ void BikeController::makeInvulnerable() {
 
 void BikeController::makeVulnerable() {
   blinkVisible = true;
+  if (presentation) presentation->showRenderers();
   turnStopsOn();
   currentBlinkDuration = totalBlinkDuration = 0;
   carStatus = BikeStatus::NORMAL;
@@ -253,6 +273,7 @@ void BikeController::resetCar() {
   stopAllRoutines();
   cancelInvokes();
   blinkVisible = true;
+  if (presentation) presentation->showRenderers();
   turnStopsOff();
   realignPosition(true);
   currentSpeed = baseSpeed;

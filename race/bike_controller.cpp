@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "race/bike_presentation.h"
+#include "race/race_profile_reads.h"
 #include "race/race_session.h"
+#include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
 #include "race_ui/opponent_finder.h"
 #include "race_ui/race_controls.h"
@@ -91,6 +95,7 @@ void BikeController::SetCarProperties(BikeController* bike) {
   bike->halfWidth = d.size.x / 2;
   bike->halfLength = d.size.y / 2;
   bike->carType = BikeRole::PLAYER;
+  if (bike->presentation) bike->presentation->paintWithLastChoices();
   bike->prepareForGame();
 }
 
@@ -109,12 +114,23 @@ BikeController* BikeController::InstantiateOpponent(const std::string& model, in
       !valid(tireID, snap.availableTires))
     engine::log::warn("opponent paint {}/{}/{} not in the catalogue of {}; default paint", colorID, decalID, tireID,
                       model);
+  else if (bike->presentation)
+    bike->presentation->paintOpponent(colorID, decalID, tireID);
   go->setActive(true);
   return bike;
 }
 
-const BikeStats& BikeController::carData() {
-  if (!carData_) carData_ = RaceCoreBridge::getCarWithModel(model);
+const BikeModel& BikeController::carData() {
+  if (!carData_) {
+    if (const BikeModel* entry = GameRoot::getCarWithModel(model)) {
+      carData_ = *entry;
+    } else {
+      // Only without a bike catalogue: a bike with no stats stands still rather than crash the race.
+      engine::log::error("bike {}: no bike catalogue", model);
+      carData_ = BikeModel{};
+      carData_->model = model;
+    }
+  }
   return *carData_;
 }
 
@@ -135,6 +151,7 @@ void BikeController::awake() {
   if (!steeringTransform) steeringTransform = find("steering");
   if (!shadowGameTransform) shadowGameTransform = find("shadow");
   if (!stoplight) stoplight = go->findDeep("stoplight");
+  if (!presentation) presentation = go->getComponent<BikePresentation>();
   if (tires.empty())
     for (const char* n : {"tire_front", "tire_rear"})
       if (auto* t = find(n)) tires.push_back(t);
@@ -152,14 +169,15 @@ void BikeController::prepareForGame() {
   const auto& d = carData();
   hasExtraLife = d.hasExtraLife;
   startLaneIndex = 2;
-  if (RaceSession::gameMode == GameMode::Missions) startLaneIndex = RaceCoreBridge::trafficDirRight ? 2 : 1;
+  if (RaceSession::gameMode == GameMode::Missions) startLaneIndex = raceTrafficDirRight() ? 2 : 1;
   xRotationFactor = d.xRotationFactor;
-  currentStrafeSpeed = d.upgradedHandling;
+  currentStrafeSpeed = d.upgradedHandling();
   availableRoadWidth = roadWidth - halfWidth;
   const auto& snap = cachedCarData();
   speedAtGears = buildGearTable(snap.upgradedMaxSpeed, snap.maxEngineGear);
   if (RaceSession::gameMode != GameMode::Multiplayer) baseSpeed = speedAtGears[1];
   currentSpeed = baseSpeed;
+  if (presentation) presentation->prepareForGame();
 }
 
 void BikeController::frontLift() { frontLifting = true; frontLiftDowning = false; frontLifted = false; }
@@ -168,6 +186,7 @@ void BikeController::frontLiftDown() { frontLifting = false; frontLiftDowning = 
 void BikeController::stopCar() {
   currentSpeed = 0;
   currentStrafeSpeed = 0;
+  if (auto* sound = RaceSoundManager::instance(); sound && carType == BikeRole::PLAYER) sound->fadeOutCarEngineVolume();
 }
 
 float BikeController::getDistance() const {
@@ -191,8 +210,9 @@ float BikeController::rpmForSpeed() const {
 
 void BikeController::turnStopsOn() { if (inGame && stoplight) stoplight->setActive(true); }
 void BikeController::turnStopsOff() { if (inGame && stoplight) stoplight->setActive(false); }
-void BikeController::turnExhaustOn() {}
-void BikeController::turnExhaustOff() {}
+void BikeController::turnExhaustOn() { if (presentation) presentation->turnExhaustOn(); }
+void BikeController::turnExhaustOff() { if (presentation) presentation->turnExhaustOff(); }
+void BikeController::playMuzzle() { if (presentation) presentation->playMuzzle(); }
 
 void BikeController::update() {
   if (RaceSession::gameStatus() == GameStatus::PAUSED) return;
@@ -292,7 +312,7 @@ void BikeController::setDrivingValues(float dt) {
   if (frontLifted) RaceSession::finalFrontliftDuration += dt;
   if (RaceSession::gameMode == GameMode::Missions && RaceSession::laneType == LaneType::Twoway) {
     float x = carTransform->position().x;
-    bool wrong = RaceCoreBridge::trafficDirRight ? x < -0.5f : x > 0.5f;
+    bool wrong = raceTrafficDirRight() ? x < -0.5f : x > 0.5f;
     if (wrong) {
       RaceSession::currentOppositeLaneDuration += dt;
       RaceSession::finalWrongLaneDuration += dt;
@@ -396,6 +416,11 @@ void BikeController::playerStep(float dt) {
   if (status == GameStatus::INGAME) {
     setDrivingValues(dt);
     recordData();
+    if (auto* sound = RaceSoundManager::instance()) {
+      bool load = currentSpeed >= d.upgradedMaxSpeed - 3 || (!busy && S < currentSpeed);
+      sound->setCarEngineSoundPitch(maxRPM > 0 ? currentRPM / maxRPM : 0.0f, currentGear, load);
+      sound->carWindVolume = mathf::clamp(currentSpeed / 150 - 0.5f, 0.0f, 0.5f);
+    }
   }
 }
 

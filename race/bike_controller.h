@@ -9,17 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "core/bike_model.h"
 #include "core/game_types.h"
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
 #include "engine/core/math.h"
 #include "race/bike_data_snapshot.h"
-#include "race/race_core_bridge.h"
 #include "race/race_types.h"
 
 namespace game {
 
 class AiVehicleController;
+class BikePresentation;
 
 // One recorded position of a bike (race clock, x, metres along the road, steering, score).
 struct OpponentPathSample {
@@ -65,7 +66,7 @@ class BikeController : public engine::Component {
   static BikeController* InstantiateOpponent(const std::string& model, int colorID, int decalID, int tireID);
   void prepareForGame();
 
-  const BikeStats& carData();
+  const BikeModel& carData();
   const BikeDataSnapshot& cachedCarData();
 
   // Front lift (wheelie) phases.
@@ -106,7 +107,7 @@ class BikeController : public engine::Component {
   void turnStopsOff();
   void turnExhaustOn();
   void turnExhaustOff();
-  void playMuzzle() {}
+  void playMuzzle();
 
   void awake() override;
   void onEnable() override;
@@ -115,6 +116,7 @@ class BikeController : public engine::Component {
 
   // Data (names as the race, traffic, camera and HUD read them).
   std::string model;
+  BikePresentation* presentation = nullptr;  // paint, lights, effects, rider (on the template)
   BikeRole carType = BikeRole::PLAYER;
   engine::Transform* carTransform = nullptr;
   engine::Transform* bodyTransform = nullptr;
@@ -172,7 +174,7 @@ class BikeController : public engine::Component {
   engine::Routine frontHitRoutine();
   void crashEffectAt(CollisionSide side);
 
-  std::optional<BikeStats> carData_;
+  std::optional<BikeModel> carData_;
   std::optional<BikeDataSnapshot> cachedCarData_;
   engine::RoutineHandle gearUpDownEnumarator;
   engine::RoutineHandle frontHitHandle_;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-struct BikeStats;
+class BikeModel;
 
 struct BikeDataSnapshot {
   bool hasExtraLife = true;
@@ -20,7 +20,7 @@ struct BikeDataSnapshot {
   int availableColors = 0, availableDecals = 0, availableTires = 0;
   int lastSelectedColor = 0, lastSelectedDecal = 0, lastSelectedTire = 0;
 
-  static BikeDataSnapshot from(const BikeStats& stats);
+  static BikeDataSnapshot from(const BikeModel& bike);
 };
 
 }  // namespace game

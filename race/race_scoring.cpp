@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "core/mission_catalog.h"
+#include "core/player_profile.h"
 #include "engine/core/time.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
-#include "race/race_core_bridge.h"
 #include "race/race_session.h"
+#include "race_ui/game_over_screen.h"
+#include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
 #include "race_ui/mission_hud_bar.h"
 #include "race_ui/race_controls.h"
@@ -44,6 +47,7 @@ void RaceSession::nitroPressed() {
   isNitroActive = true;
   recordNitroChanged(true);
   if (carController) carController->turnExhaustOn();
+  if (auto* sound = RaceSoundManager::instance()) sound->startNitroSound();
 }
 
 // Releases always count, whatever the state, so a release during a pause or the
@@ -58,6 +62,7 @@ void RaceSession::endNitro() {
   isNitroActive = false;
   recordNitroChanged(false);
   if (carController) carController->turnExhaustOff();
+  if (auto* sound = RaceSoundManager::instance()) sound->stopNitroSound();
 }
 
 void RaceSession::frontLiftPressed() {
@@ -133,42 +138,45 @@ void RaceSession::update() {
 void RaceSession::judgeMission(float dt) {
   if (gameMode != GameMode::Missions || gameStatus() == GameStatus::GAMEOVER || gameStatus() == GameStatus::STARTING) return;
   elapsedTimeFromStartGame += dt;
-  if (isMissionFinished || !RaceCoreBridge::currentMission) return;
-  const MissionView& mission = *RaceCoreBridge::currentMission;
-  float timeLeftRule = 0;
-  for (auto [type, value] : mission.rules)
-    if (type == 2) timeLeftRule = value;
-  MissionCounters c;
-  c.score = int(selfScore);
-  c.elapsedTime = int(elapsedTimeFromStartGame);
-  c.timeLeft = int(timeLeftRule * 60 - elapsedTimeFromStartGame);  // truncates toward zero: -0.5 s reads 0
-  c.nitroUsed = isNitroUsed ? 1 : 0;
-  c.brakeUsed = isBrakeUsed ? 1 : 0;
-  c.distance = carController ? int(carController->totalDistance + carController->getPosition().z) : 0;
-  c.wrongLaneTime = int(finalWrongLaneDuration);
-  c.totalNearPassCount = finalNearPassCount;
-  c.nearPassBusCount = nearPassBusCount;
-  c.nearPassTruckCount = nearPassTruckCount;
-  c.eliminatedPolice = eliminatedPolice;
-  c.nearPassWhileWheelieCount = nearPassWhileWheelieCount;
+  MissionCatalog* catalog = MissionCatalog::instance();
+  Mission* mission = catalog ? catalog->GetCurrentMission() : nullptr;
+  if (isMissionFinished || !mission) return;
+  MissionRules& rules = mission->GetRules();
+  const int timeLeftRule = rules.GetRuleValue(RuleType::TimeLeft);
+  rules.SetScore(int(selfScore));
+  rules.SetElapsedTime(int(elapsedTimeFromStartGame));
+  rules.SetTimeLeft(int(float(timeLeftRule) * 60 - elapsedTimeFromStartGame));  // truncates toward zero: -0.5 s reads 0
+  rules.SetNitroUsed(isNitroUsed ? 1 : 0);
+  rules.SetBrakeUsed(isBrakeUsed ? 1 : 0);
+  rules.SetDistance(carController ? int(carController->totalDistance + carController->getPosition().z) : 0);
+  rules.SetWrongLaneTime(int(finalWrongLaneDuration));
+  rules.SetTotalNearPassCount(finalNearPassCount);
+  rules.SetNearPassBusCount(nearPassBusCount);
+  rules.SetNearPassTruckCount(nearPassTruckCount);
+  rules.SetEliminatedPoliceCount(eliminatedPolice);
+  rules.SetNearPassWhileWheelieCount(nearPassWhileWheelieCount);
   if (auto* bar = MissionHudBar::instance) {
-    for (auto [type, value] : mission.rules) {
+    for (auto [type, value] : rules.GetRulesArray()) {
       switch (type) {
-        case 1: bar->SetMissionStats("time_left", c.elapsedTime); break;
-        case 2: bar->SetMissionStats("time_left", std::max(0, int(value * 60 - elapsedTimeFromStartGame))); break;
-        case 6: bar->SetMissionStats("wrong_lane_time", c.wrongLaneTime); break;
-        case 7: bar->SetMissionStats("near_pass", c.totalNearPassCount); break;
-        case 8: bar->SetMissionStats("near_pass", c.nearPassBusCount); break;
-        case 9: bar->SetMissionStats("near_pass", c.nearPassTruckCount); break;
-        case 10: bar->SetMissionStats("eliminate_police", c.eliminatedPolice); break;
-        case 11: bar->SetMissionStats("near_pass", c.nearPassWhileWheelieCount); break;
+        case RuleType::ElapsedTime: bar->SetMissionStats("time_left", rules.elapsedTime); break;
+        case RuleType::TimeLeft:
+          bar->SetMissionStats("time_left", std::max(0, int(float(value) * 60 - elapsedTimeFromStartGame)));
+          break;
+        case RuleType::WrongLaneTime: bar->SetMissionStats("wrong_lane_time", rules.wrongLaneTime); break;
+        case RuleType::TotalNearPassCount: bar->SetMissionStats("near_pass", rules.totalNearPassCount); break;
+        case RuleType::NearPassBusCount: bar->SetMissionStats("near_pass", rules.nearPassBusCount); break;
+        case RuleType::NearPassPoliceCount: bar->SetMissionStats("near_pass", rules.nearPassTruckCount); break;
+        case RuleType::EliminatePolice: bar->SetMissionStats("eliminate_police", rules.eliminatedPoliceCount); break;
+        case RuleType::NearPassWhileWheelie:
+          bar->SetMissionStats("near_pass", rules.nearPassWhileWheelieCount);
+          break;
         default: break;
       }
     }
   }
-  int status = RaceCoreBridge::missionStatus(mission, c);
-  if (status == 0) missionMet();
-  else if (status == 2) missionFailed();
+  const MissionStatus status = rules.GetMissionsStatus();
+  if (status == MissionStatus::Finished) missionMet();
+  else if (status == MissionStatus::Failed) missionFailed();
 }
 
 void RaceSession::missionMet() {
@@ -183,10 +191,11 @@ void RaceSession::missionMet() {
 
 engine::Routine RaceSession::missionCompleteRoutine() {
   co_await engine::WaitSeconds{1};
-  RaceCoreBridge::currentMissionId += 1;
+  if (auto* profile = PlayerProfile::instance()) profile->setCurrentMissionId(profile->currentMissionId() + 1);
   prepareFinalValues();
   setGameStatus(GameStatus::GAMEOVER);
   TrafficManager::hideTraffic();
+  if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(true);
   logRunEnd("mission completed");
 }
 
@@ -199,6 +208,7 @@ void RaceSession::missionFailed() {
   TrafficManager::hideTraffic();
   if (carController) carController->stopCar();
   if (inGameController) inGameController->hideUI();
+  if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(false);
   logRunEnd("mission failed");
 }
 

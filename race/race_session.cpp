@@ -1,17 +1,23 @@
 #include "race/race_session.h"
+#include "race/race_sound_manager.h"
 
 #include <algorithm>
 
+#include "core/game_root.h"
+#include "core/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
-#include "race/race_core_bridge.h"
+#include "race/level_environment.h"
 #include "race/traffic_manager.h"
 #include "race_ui/extra_life_dialog.h"
+#include "race_ui/game_over_screen.h"
+#include "race_ui/race_loading_screen.h"
 #include "race_ui/mission_hud_bar.h"
 #include "race_ui/opponent_finder.h"
 #include "race_ui/race_controls.h"
@@ -118,19 +124,32 @@ void RaceSession::buildRace() {
   isRecording = true;
   multiplayerDataCar.clear();
   multiplayerDataEvents.clear();
-  GameMode m = RaceCoreBridge::currentGameType;
+  PlayerProfile* profile = PlayerProfile::instance();
+  if (profile && !profile->lastSelectedCarModel().empty()) GameRoot::playerCar = profile->lastSelectedCarModel();
+  GameMode m = GameRoot::currentGameType;
   customizedGame = m == GameMode::Customizable;
-  // A custom race plays as free ride until the custom settings reach the race.
-  gameMode = customizedGame ? GameMode::FreeRide : m;
-  laneType = gameMode == GameMode::Police ? LaneType::Oneway : RaceCoreBridge::currentLaneType;
-  RaceCoreBridge::currentLaneType = laneType;
+  // A custom race plays as the kind of race its settings describe.
+  if (customizedGame) {
+    if (profile && profile->customizableModeIsRacing()) gameMode = GameMode::Racing;
+    else if (profile && profile->customizableModePoliceRate() > 0) gameMode = GameMode::Police;
+    else gameMode = GameMode::FreeRide;
+  } else {
+    gameMode = m;
+  }
+  laneType = gameMode == GameMode::Police || (customizedGame && gameMode == GameMode::Racing)
+                 ? LaneType::Oneway
+                 : GameRoot::currentLaneType;
+  GameRoot::currentLaneType = laneType;
 
-  carController = BikeController::InstantiatePlayer(RaceCoreBridge::playerCar);
+  if (!levelController) levelController = LevelEnvironment::instance();
+  if (levelController && levelController->levelLength > 0) levelLength = levelController->levelLength;
+
+  carController = BikeController::InstantiatePlayer(GameRoot::playerCar);
   if (gameMode == GameMode::Multiplayer) {
     auto* match = OpponentFinder::GameData;
     if (match) {
       opponentController = BikeController::InstantiateOpponent(
-          match->opponentModel.empty() ? RaceCoreBridge::playerCar : match->opponentModel, match->ColorID,
+          match->opponentModel.empty() ? GameRoot::playerCar : match->opponentModel, match->ColorID,
           match->DecalID, match->TireID);
     }
     float own = (!match || match->IsPlayer1) ? 1.75f : -1.75f;
@@ -171,39 +190,48 @@ void RaceSession::resetProperties() {
   elapsedTimeFromStartGame = 0;
   ticketContinueCount = 0;
   multiplayerSelfFinishTime = multiplayerOpponentFinishTime = 0;
-  float tank = carController ? carController->carData().upgradedNitro : 0.0f;
+  float tank = carController ? carController->carData().upgradedNitro() : 0.0f;
   nitroTotalTime = nitroTimeLeft = std::max(tank, 0.0f);
 }
 
 void RaceSession::carReady() {
   if (gameMode == GameMode::Missions && MissionHudBar::instance) MissionHudBar::instance->UpdateMissionBar();
   if (carController) carController->setEnabled(true);
+  if (auto* sound = RaceSoundManager::instance()) sound->setEnabled(true);
+  RaceLoadingScreen::hide();
   gameStartTime = gameClock();
   if (gameMode == GameMode::Multiplayer) {
     willDisplayTutorialForHighSpeed = willDisplayTutorialForFrontLift = willDisplayTutorialForNitro = false;
   } else {
     if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
-    willDisplayTutorialForHighSpeed |= RaceCoreBridge::shouldDisplayTutorialForHighSpeed;
-    willDisplayTutorialForFrontLift |= RaceCoreBridge::shouldDisplayTutorialForFrontLift;
-    willDisplayTutorialForNitro |= RaceCoreBridge::shouldDisplayTutorialForNitro;
+    if (auto* profile = PlayerProfile::instance()) {
+      willDisplayTutorialForHighSpeed |= profile->shouldDisplayTutorialForHighSpeed();
+      willDisplayTutorialForFrontLift |= profile->shouldDisplayTutorialForFrontLift();
+      willDisplayTutorialForNitro |= profile->shouldDisplayTutorialForNitro();
+    }
   }
   // Bike and traffic stand while the countdown runs on real time.
   Time::setTimeScale(0);
   if (inGameController) inGameController->startScreenTimer();
   else screenTimerEnded();
-  RaceCoreBridge::playCount += 1;
+  PlayerProfile::setPlayCount(PlayerProfile::playCount() + 1);
 }
 
 void RaceSession::screenTimerEnded() {
   if (gameMode == GameMode::Multiplayer && !OpponentFinder::isConnected)
     engine::log::warn("online race without a connection");
   Time::setTimeScale(1);
-  if (RaceCoreBridge::shouldDisplayTutorialForControls) RaceTutorialOverlay::displayControls();
+  if (auto* profile = PlayerProfile::instance(); profile && profile->shouldDisplayTutorialForControls())
+    RaceTutorialOverlay::displayControls();
   GameStatus previous = status_;
   if (previous == GameStatus::GAMEOVER) return;  // a countdown cannot revive a finished run
   status_ = GameStatus::INGAME;
-  if (previous == GameStatus::PAUSED) gameResumed.raise();
-  else gameStarted.raise();
+  if (previous == GameStatus::PAUSED) {
+    gameResumed.raise();
+  } else {
+    if (auto* sound = RaceSoundManager::instance()) sound->fadeInMusicVolume();
+    gameStarted.raise();
+  }
 }
 
 void RaceSession::pauseButtonClicked() {
@@ -233,6 +261,7 @@ void RaceSession::restartButtonClicked() {
 
 void RaceSession::confirmRestart() {
   if (auto* p = RaceStatsPanel::instance()) p->hide();
+  if (auto* results = GameOverScreen::instance()) results->hideGameOverScreen();
   status_ = GameStatus::STARTING;
   gameRestarted.raise();
   playAgain();
@@ -241,6 +270,7 @@ void RaceSession::confirmRestart() {
 
 void RaceSession::playAgain() {
   Time::setTimeScale(1);
+  RaceLoadingScreen::display(false, false);
   if (carController) carController->resetCar();
   if (auto* tm = TrafficManager::instance()) tm->resetTraffic();
   if (gameMode == GameMode::Racing) RivalRaceController::resetRace();
@@ -252,26 +282,27 @@ void RaceSession::playAgain() {
 void RaceSession::leaveForMenu() {
   logRunEnd("left for the menu");
   Time::setTimeScale(1);
+  RaceLoadingScreen::display(false, false);
   engine::SceneManager::loadScene("mainmenu");
 }
 
 void RaceSession::homeButtonClicked() {
   if (gameMode == GameMode::Multiplayer) {
-    RaceCoreBridge::shouldForwardToRooms = true;
+    GameRoot::shouldForwardToRooms = true;
     if (status_ != GameStatus::GAMEOVER) OpponentFinder::SaveGame({}, {}, false, false);
   }
   leaveForMenu();
 }
 
 void RaceSession::garageClicked() {
-  RaceCoreBridge::shouldForwardToGarage = true;
+  GameRoot::shouldForwardToGarage = true;
   leaveForMenu();
 }
 
 void RaceSession::nextButtonClicked() {
-  if (gameMode == GameMode::Multiplayer || customizedGame) RaceCoreBridge::shouldForwardToMultiplayer = true;
-  else if (gameMode == GameMode::Missions) RaceCoreBridge::shouldForwardToMission = true;
-  else RaceCoreBridge::shouldForwardToRaces = true;
+  if (gameMode == GameMode::Multiplayer || customizedGame) GameRoot::shouldForwardToMultiplayer = true;
+  else if (gameMode == GameMode::Missions) GameRoot::shouldForwardToMission = true;
+  else GameRoot::shouldForwardToRaces = true;
   leaveForMenu();
 }
 
@@ -303,7 +334,8 @@ void RaceSession::playerMadeCrash(CollisionSide) {
 }
 
 void RaceSession::playerContinuesWithTicket(bool isRace) {
-  RaceCoreBridge::tickets = std::max(0, RaceCoreBridge::tickets - (isRace ? 5 : 1));
+  if (auto* profile = PlayerProfile::instance())
+    profile->setTickets(std::max(0, profile->tickets() - (isRace ? 5 : 1)));
   playerContinuesWithAdd(isRace);
 }
 
@@ -335,8 +367,10 @@ void RaceSession::endGame() {
 void RaceSession::displayGameOver() {
   prepareFinalValues();
   status_ = GameStatus::GAMEOVER;
+  if (auto* sound = RaceSoundManager::instance()) sound->fadeOutMusicVolume();
   gameEnded.raise();
   if (inGameController) inGameController->hideUI();
+  if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(false);
   logRunEnd("game over");
 }
 
@@ -362,6 +396,10 @@ void RaceSession::playCrashParticleAtPos(const engine::Vector3& position, bool i
   crashParticleGO->transform().setPosition(position);
   BikeController* bike = isSelf ? carController : opponentController;
   if (bike) crashParticleGO->setParent(bike->gameObject(), true);
+  if (auto* sparks = crashParticleGO->getComponentInChildren<engine::ParticleSystem>(true)) {
+    sparks->stop(true);
+    sparks->play();
+  }
 }
 
 void RaceSession::connectivityChanged(bool) {}

@@ -20,6 +20,7 @@ namespace game {
 class BikeController;
 class AiVehicleController;
 class RaceHud;
+class LevelEnvironment;
 
 // One discrete event of a recorded online run (crash, multiplier, finish, nitro, lift).
 struct RaceEventMessage {
@@ -98,7 +99,8 @@ class RaceSession : public engine::Component {
   engine::GameObject* crashParticleGO = nullptr;
   RaceHud* inGameController = nullptr;
   SignInFollowUp taskAfterSignIn = SignInFollowUp::NONE;
-  float levelLength = 1000;  // the level's length until the level environment lands
+  LevelEnvironment* levelController = nullptr;  // the scene's level, found when the race is built
+  float levelLength = 1000;  // the bike's and the traffic's wrap length; the level's own when it has one
 
   // Life cycle and controls.
   void carReady();

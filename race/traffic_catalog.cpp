@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "race/ai_vehicle_controller.h"
+#include "race/looks/bike_templates.h"
 
 namespace game {
 
@@ -56,8 +57,7 @@ engine::GameObject* build(const TrafficVehicleData& d, engine::GameObject* paren
   ai->hornType = d.hornType;
   ai->skidAngle = d.skidAngle;
 
-  auto* body = part("body", root, {0, 0, 0});
-  body->transform().setLocalScale({2 * d.halfWidth, d.height, 2 * d.halfLength});
+  auto* body = part("body", root, {0, 0, 0});  // its meshes come from addTrafficLooks
   ai->bodyObjs = {body};
   ai->renderers = {body};
   ai->shadowTransform = part("shadow", root, {0, 0.01f, 0});
@@ -72,6 +72,7 @@ engine::GameObject* build(const TrafficVehicleData& d, engine::GameObject* paren
   ai->farLights = {part("far_lights", root, {0, 0.6f, d.halfLength}, false)};
   ai->farFlares = {part("far_flare", root, {0, 0.6f, d.halfLength + 0.1f}, false)};
   if (d.kind == K::POLICE) ai->sirenLights = part("siren", root, {0, d.height, 0}, false);
+  addTrafficLooks(root, body, d, ai);
   root->setActive(true);
   return root;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "race/ai_vehicle_controller.h"
+#include "core/racer_profile.h"
 #include "race/scene_utils.h"
 
 namespace game {
@@ -97,7 +98,7 @@ void TrafficManager::hideTraffic() {
 
 void TrafficManager::onEnable() {
   volumeSubscription_ =
-      TrafficRaceLinks::current().sfxVolumeChanged.subscribe([this](float v) { sfxVolumeChanged(v); });
+      TrafficRaceLinks::current().sfxVolumeChanged().subscribe([this](float v) { sfxVolumeChanged(v); });
 }
 
 void TrafficManager::onDisable() { volumeSubscription_.reset(); }
@@ -145,7 +146,7 @@ void TrafficManager::setTraffics() {
         break;
       }
       object->transform().setLocalPosition(engine::Vector3::zero());
-      if (ai->sirenLights) ai->sirenSoundEnabled = links.sfxVolume > 0;
+      if (ai->sirenLights) ai->sirenSoundEnabled = links.sfxVolume() > 0;
       ai->type = entry.type;
       switch (entry.type) {
         case TrafficVehicleKind::SPORT: usableSportAI.push_back(ai); break;
@@ -164,14 +165,15 @@ void TrafficManager::setTraffics() {
 
 void TrafficManager::recalculateCurrentRaceDifficultyForLoseRaces() {
   const auto& links = TrafficRaceLinks::current();
-  if (!links.currentRace) {
+  const RaceDefinition* current = links.currentRace();
+  if (!current) {
     calculatedRaceDifficulty = calculatedRaceTrafficRate = 0;
     calculatedRaceTrafficMobility = calculatedRacePoliceDifficulty = 0;
     return;
   }
-  const TrafficRaceInfo& race = *links.currentRace;
-  const int n = links.loseRaceCount;
-  if (!race.normalRacing || n <= 1) {
+  const RaceDefinition& race = *current;
+  const int n = links.loseRaceCount();
+  if (race.racingType != RacingType::NormalRacing || n <= 1) {
     calculatedRaceDifficulty = race.difficulty;
     calculatedRaceTrafficRate = race.trafficRate;
     calculatedRaceTrafficMobility = race.trafficMobility;
@@ -191,7 +193,7 @@ void TrafficManager::policeSetUp() {
   policeActive = true;
   activePoliceCount = 0;
   policeDifficulty = racing ? calculatedRacePoliceDifficulty
-                            : (links.customizedGame() ? links.customizableModePoliceRate : 0.1f);
+                            : (links.customizedGame() ? links.customizableModePoliceRate() : 0.1f);
   maxPoliceCount = clamp(static_cast<int>(std::floor(policeDifficulty * 10 + kBandSlack)), 0, 2);
 }
 
@@ -220,9 +222,9 @@ void TrafficManager::resetTraffic() {
   const float bikeMax = carController ? carController->upgradedMaxSpeed() : 0.0f;
   if (links.customizedGame()) {
     // The densest setting is the spacing the density routine stops at, not an empty road.
-    currentSpawnDistance = std::max(spawnDistance - spawnDistance * links.customizableModeTrafficRate, 40.0f);
-    trafficSpeed = clamp(bikeMax / 450.0f * 2.0f * links.customizableModeTrafficSpeed, 0.1f, 2.0f);
-    trafficMobility = links.customizableModeTrafficMobility;
+    currentSpawnDistance = std::max(spawnDistance - spawnDistance * links.customizableModeTrafficRate(), 40.0f);
+    trafficSpeed = clamp(bikeMax / 450.0f * 2.0f * links.customizableModeTrafficSpeed(), 0.1f, 2.0f);
+    trafficMobility = links.customizableModeTrafficMobility();
     if (trafficMobility > 0.5f) maxSportAICount = static_cast<int>(std::nearbyint(trafficMobility * 5));
   } else {
     trafficSpeed = clamp(bikeMax / 450.0f, 0.1f, 1.0f);
@@ -232,8 +234,9 @@ void TrafficManager::resetTraffic() {
   for (auto it = activeAI.size(); it-- > 0;)
     if (it < activeAI.size()) makeReusable(activeAI[it]);
 
-  if (mode == GameMode::Racing && links.currentRace) {
-    if (links.currentRace->noTraffic) {
+  const RaceDefinition* race = mode == GameMode::Racing ? links.currentRace() : nullptr;
+  if (race) {
+    if (race->raceMode == RaceMode::NoTraffic) {
       currentSpawnDistance = 0;
     } else {
       currentSpawnDistance = std::max((1.3f - calculatedRaceTrafficRate) * spawnDistance, 40.0f);
@@ -250,7 +253,7 @@ void TrafficManager::resetTraffic() {
   // police mission played as a mission. The current mission means nothing in
   // races and free rides.
   const bool policeMission =
-      mode == GameMode::Missions && links.hasCurrentMission() && links.currentMissionIsMission17;
+      mode == GameMode::Missions && links.currentMissionIsMission17();
   if (policeMission) policeActive = true;
   if (mode == GameMode::Police || policeMission) startRoutine(increaseMaxPoliceCount());
 
@@ -273,7 +276,7 @@ void TrafficManager::resetTraffic() {
     }
   }
 
-  if (mode == GameMode::Racing && links.currentRace) setRacers(*links.currentRace);
+  if (race) setRacers(*race);
 }
 
 bool TrafficManager::qualifiesForMap(const AiVehicleController* ai) const {
@@ -411,14 +414,15 @@ void TrafficManager::placeCar(AiVehicleController* ai, int laneIndex, float dist
   ai->isActive = true;
 }
 
-void TrafficManager::setRacers(const TrafficRaceInfo& race) {
+void TrafficManager::setRacers(const RaceDefinition& race) {
   const auto& links = TrafficRaceLinks::current();
   std::vector<AiVehicleController*> racers;
   if (usableRacerAI.empty()) {
-    for (const std::string& label : race.racers) {
-      const TrafficRacerInfo* data = links.racerDataFromName(label);
+    for (RacerLabel label : race.racers) {
+      const RacerProfile* data = links.racerDataFromName(label);
       if (!data) {
-        engine::log::warn("Racer '{}' is not in the roster; the race starts with {} rivals", label, racers.size());
+        engine::log::warn("Racer '{}' is not in the roster; the race starts with {} rivals", enumName(label),
+                          racers.size());
         break;
       }
       const std::string& name = links.customizedGame() ? data->motoName : data->vehicleName;
@@ -479,8 +483,7 @@ void TrafficManager::makeReusable(AiVehicleController* ai) {
     case TrafficVehicleKind::RACER: usableRacerAI.push_back(ai); break;
     case TrafficVehicleKind::POLICE: {
       const bool chase = links.gameMode() == GameMode::Police ||
-                         (links.gameMode() == GameMode::Missions && links.hasCurrentMission() &&
-                          links.currentMissionIsMission17);
+                         (links.gameMode() == GameMode::Missions && links.currentMissionIsMission17());
       if (activePoliceCount >= 1 && chase) links.addEliminatedPolice();
       activePoliceCount = std::max(activePoliceCount - 1, 0);
       usablePoliceAI.push_back(ai);
@@ -509,7 +512,7 @@ void TrafficManager::resetAI(AiVehicleController* ai) {
 }
 
 void TrafficManager::moveToStart() {
-  const float length = TrafficRaceLinks::current().levelLength;
+  const float length = TrafficRaceLinks::current().levelLength();
   for (size_t i = activeAI.size(); i-- > 0;) {
     AiVehicleController* ai = activeAI[i];
     ai->totalDistance += length;

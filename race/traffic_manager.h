@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "core/race_definition.h"
 #include "race/traffic_race_links.h"
 
 namespace game {
@@ -98,7 +99,7 @@ class TrafficManager : public engine::Component {
 
   bool isPositionSuitable(int laneIndex, float positionZ, AiVehicleController* ai);
   void placeCar(AiVehicleController* ai, int laneIndex, float distance);
-  void setRacers(const TrafficRaceInfo& race);
+  void setRacers(const RaceDefinition& race);
   virtual void moveToStart();
   virtual void makeReusable(AiVehicleController* ai);
   void resetAllPoliceAIs();

@@ -1,34 +1,101 @@
 #include "race_ui/mission_hud_bar.h"
 
+#include "core/mission.h"
+#include "core/mission_catalog.h"
+#include "engine/core/game_object.h"
 #include "engine/core/process_state.h"
-#include "race/race_core_bridge.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "race/race_session.h"
 
 namespace game {
 
 static const bool registered = engine::ProcessState::add("MissionHudBar", [] { MissionHudBar::instance = nullptr; });
 
-void MissionHudBar::awake() { instance = this; }
-void MissionHudBar::onDestroy() { if (instance == this) instance = nullptr; }
+namespace {
+Mission* currentMission() {
+  auto* catalog = MissionCatalog::instance();
+  return catalog ? catalog->GetCurrentMission() : nullptr;
+}
+}  // namespace
 
-void MissionHudBar::ShowMissionStats(bool enabled) {
-  if (!enabled && isShown) shownStats.clear();
+MissionHudBar* MissionHudBar::getInstance() {
+  if (!instance) instance = engine::GameObject::findObjectOfType<MissionHudBar>(true);
+  return instance;
 }
 
-void MissionHudBar::SetMissionStats(const std::string& type, int value) {
-  if (!isShown) return;
-  if (type != "time_left" && type != "near_pass" && type != "wrong_lane_time" && type != "eliminate_police") return;
-  // A hidden widget is only shown; its value appears from the next call on.
-  auto it = shownStats.find(type);
-  if (it == shownStats.end()) shownStats.emplace(type, 0);
-  else it->second = value;
+void MissionHudBar::start() {
+  instance = this;
+  if (RaceSession::gameMode != GameMode::Missions) {
+    setEnabled(false);
+    return;
+  }
+  if (missionsContainer) missionsContainer->setActive(true);
+  UpdateMissionBar();
+}
+
+void MissionHudBar::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+bool MissionHudBar::isShown() const { return missionsContainer && missionsContainer->activeInHierarchy(); }
+
+void MissionHudBar::UpdateMissionBar() {
+  if (!isShown()) return;
+  Mission* mission = currentMission();
+  if (!mission) return;
+  SetCurrentMissionsTitle(mission->title);
+  SetCurrentMissionsIcon("iconRocket");
+}
+
+void MissionHudBar::SetCurrentMissionsTitle(const std::string& text) {
+  if (!isShown()) return;
+  if (title) title->setText(text);
 }
 
 void MissionHudBar::SetCurrentMissionsIcon(const std::string& iconName) {
-  if (isShown) currentIcon = iconName;
+  if (!isShown()) return;
+  auto show = [](engine::Image* icon, bool on) {
+    if (icon) icon->gameObject()->setActive(on);
+  };
+  show(iconCheck, iconName == "iconCheck");
+  show(iconRocket, iconName == "iconRocket");
+  show(iconFailed, iconName == "iconFailed");
 }
 
-void MissionHudBar::UpdateMissionBar() {
-  if (RaceCoreBridge::currentMission) currentIcon = "iconRocket";
+engine::GameObject* MissionHudBar::statWidget(const std::string& type) const {
+  if (type == "time_left") return statTimeLeft;
+  if (type == "near_pass") return statNearPass;
+  if (type == "wrong_lane_time") return wrongLaneTime;
+  if (type == "eliminate_police") return eliminatedPoliceCount;
+  return nullptr;
+}
+
+void MissionHudBar::SetMissionStats(const std::string& type, int value) {
+  if (!isShown()) return;
+  auto* widget = statWidget(type);
+  if (!widget) return;
+  // A hidden figure is only shown; its value appears from the next call on.
+  if (!widget->activeSelf()) {
+    widget->setActive(true);
+    return;
+  }
+  if (auto* text = widget->getComponentInChildren<engine::Text>(true)) text->setText(std::to_string(value));
+}
+
+void MissionHudBar::ShowMissionStats(bool enabled) {
+  if (enabled || !isShown()) return;
+  for (auto* w : {statTimeLeft, statNearPass, wrongLaneTime, eliminatedPoliceCount})
+    if (w) w->setActive(false);
+}
+
+void MissionHudBar::ShowMissionBar(bool enabled) {
+  if (missionsContainer) missionsContainer->setActive(enabled && currentMission());
+}
+
+void MissionHudBar::EnableStat(const std::string& stat, bool enabled) {
+  engine::GameObject* w = stat == "time_left" ? statTimeLeft : stat == "near_pass" ? statNearPass : nullptr;
+  if (w) w->setActive(enabled);
 }
 
 }  // namespace game

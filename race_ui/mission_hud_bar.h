@@ -1,27 +1,45 @@
-// The mission bar: the current mission's title, its live figures and an icon.
+// The bar of a career mission: its title, a state icon (in progress, completed,
+// failed) and up to four live figures the race session feeds every frame.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/core/component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace game {
 
 class MissionHudBar : public engine::Component {
  public:
   static inline MissionHudBar* instance = nullptr;
-  bool isShown = true;
-  std::map<std::string, int> shownStats;  // key -> value shown; absent = hidden
-  std::string currentIcon;
+  static MissionHudBar* getInstance();
 
-  void ShowMissionStats(bool enabled);
-  void SetMissionStats(const std::string& type, int value);
-  void SetCurrentMissionsIcon(const std::string& iconName);
+  engine::GameObject* missionsContainer = nullptr;
+  engine::Text* title = nullptr;
+  engine::Image *iconCheck = nullptr, *iconRocket = nullptr, *iconFailed = nullptr;
+  engine::GameObject *statTimeLeft = nullptr, *statNearPass = nullptr, *wrongLaneTime = nullptr,
+                     *eliminatedPoliceCount = nullptr;
+
   void UpdateMissionBar();
+  void SetCurrentMissionsTitle(const std::string& text);
+  void SetCurrentMissionsIcon(const std::string& iconName);
+  void SetMissionStats(const std::string& type, int value);
+  void ShowMissionStats(bool enabled);
+  void ShowMissionBar(bool enabled);
+  void EnableStat(const std::string& stat, bool enabled);
 
-  void awake() override;
+  // The bar is shown (operations other than ShowMissionBar and EnableStat wait for it).
+  bool isShown() const;
+
+  void start() override;
   void onDestroy() override;
+
+ private:
+  engine::GameObject* statWidget(const std::string& type) const;
 };
 
 }  // namespace game

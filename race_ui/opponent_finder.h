@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/online_room_type.h"
 #include "race/bike_controller.h"
 
 namespace game {
-
-struct OnlineRoomType {
-  int RoomID = 0;
-  int TargetDistance = 0;  // km; 0 or less means a score target
-};
 
 struct OnlineMatch {
   int GameID = 0;

@@ -1,23 +1,40 @@
 #include "race_ui/race_controls.h"
 
+#include "core/game_root.h"
+#include "core/menu_sound_manager.h"
+#include "core/bike_model.h"
+#include "core/player_profile.h"
+#include "engine/app/screen.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/process_state.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "race/race_session.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event_data.h"
 #include "race/bike_controller.h"
+#include "race/race_session.h"
 #include "race_ui/extra_life_dialog.h"
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
+#include "race_ui/rival_race_controller.h"
 
 namespace game {
 
 using engine::Input;
 using engine::Key;
+using engine::mathf::clamp;
+using engine::mathf::clamp01;
+using engine::mathf::moveTowards;
 
 static const bool registered = engine::ProcessState::add("RaceControls", [] {
-  RaceControls::steeringAngle = 0;
-  RaceControls::isGasPressed = RaceControls::isBrakePressed = false;
-  RaceControls::pauseButtonShown = true;
+  RaceControls::resetInputState();
   RaceControls::instance = nullptr;
+  RaceControls::playInterfaceSound = nullptr;
+  RaceControls::tutorialIsOpen = RaceControls::settingsIsOpen = RaceControls::gameOverIsOpen = nullptr;
+  RaceControls::closeActiveTutorial = RaceControls::hideSettings = RaceControls::rivalContinue = nullptr;
+  RaceControls::tutorialStep = nullptr;
+  RaceControls::tutorialButtonClicked = nullptr;
   for (auto* e : {&RaceControls::frontLiftPressed, &RaceControls::frontLiftReleased, &RaceControls::nitroPressed,
                   &RaceControls::nitroReleased, &RaceControls::brakeButtonPressed, &RaceControls::brakeButtonReleased,
                   &RaceControls::pausePressed, &RaceControls::resumePressed, &RaceControls::settingsPressed,
@@ -26,50 +43,348 @@ static const bool registered = engine::ProcessState::add("RaceControls", [] {
     e->clear();
 });
 
-void RaceControls::homeClicked() { if (homePressed.hasSubscribers()) homePressed.raise(); }
-void RaceControls::nextClicked() { nextPressed.raise(); }
-void RaceControls::restartClicked() { restartPressed.raise(); }
-void RaceControls::garageClicked() { garagePressed.raise(); }
+namespace {
+// Set while a race scene's pause button is hidden; kept for scenes without one.
+bool g_pauseHidden = false;
 
-void RaceControls::awake() { instance = this; }
-void RaceControls::onDestroy() { if (instance == this) instance = nullptr; }
+bool keyLeft() { return Input::getKey(Key::LeftArrow) || Input::getKey(Key::A); }
+bool keyRight() { return Input::getKey(Key::RightArrow) || Input::getKey(Key::D); }
+bool keyGasHeld() { return Input::getKey(Key::UpArrow) || Input::getKey(Key::W) || Input::getKey(Key::Space); }
+bool keyBrakeHeld() { return Input::getKey(Key::DownArrow) || Input::getKey(Key::S); }
+bool nitroKeyDown() {
+  return Input::getKeyDown(Key::N) || Input::getKeyDown(Key::LeftShift) || Input::getKeyDown(Key::RightShift);
+}
+bool nitroKeyUp() {
+  return Input::getKeyUp(Key::N) || Input::getKeyUp(Key::LeftShift) || Input::getKeyUp(Key::RightShift);
+}
+void setActive(engine::GameObject* go, bool on) {
+  if (go && go->activeSelf() != on) go->setActive(on);
+}
+}  // namespace
+
+void RaceControls::resetInputState() {
+  steeringAngle = steeringTemp = 0;
+  isGasPressed = isBrakePressed = false;
+  isSteerPressed = isSteerLeftPressed = isSteerRightPressed = false;
+  g_pauseHidden = false;
+}
+
+RaceControls* RaceControls::getInstance() {
+  if (!instance) instance = engine::GameObject::findObjectOfType<RaceControls>(true);
+  return instance;
+}
+
+bool RaceControls::pauseButtonShown() {
+  if (instance && instance->pauseButtonGO) return instance->pauseButtonGO->activeSelf();
+  return !g_pauseHidden;
+}
+
+void RaceControls::readProfile() {
+  if (auto* p = PlayerProfile::instance()) {
+    controlMode = p->controlMode();
+    accelerationMode = p->accelerationMode();
+    sensitivity = p->sensitivity();
+  }
+}
+
+void RaceControls::awake() {
+  instance = this;
+  // A new race starts from rest, whatever the last one left held.
+  resetInputState();
+  readProfile();
+}
+
+void RaceControls::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
 
 void RaceControls::onEnable() {
-  subscriptions_ += RaceHud::screenTimerBegan.subscribe([] {
-    if (RaceSession::gameMode != GameMode::Multiplayer) pauseButtonShown = false;
-  });
-  subscriptions_ += RaceHud::screenTimerEnded.subscribe([] {
-    if (RaceSession::gameMode != GameMode::Multiplayer) pauseButtonShown = true;
-  });
+  subscriptions_ += PlayerProfile::controlChanged.subscribe([this] { controlOrAccelerationChanged(); });
+  subscriptions_ += PlayerProfile::accelerationChanged.subscribe([this] { controlOrAccelerationChanged(); });
+  subscriptions_ += PlayerProfile::sensitivityChanged.subscribe([this](float s) { sensitivityChanged(s); });
+  subscriptions_ += RaceHud::screenTimerBegan.subscribe([this] { screenTimerBegan(); });
+  subscriptions_ += RaceHud::screenTimerEnded.subscribe([this] { screenTimerEnded(); });
 }
 
 void RaceControls::onDisable() { subscriptions_.clear(); }
 
+void RaceControls::start() {
+  selectLayout();
+  if (RaceSession::gameMode == GameMode::Multiplayer) {
+    setActive(pauseButtonGO, false);
+    setActive(exitButtonGO, true);
+  }
+}
+
+void RaceControls::selectLayout() {
+  isGasPressed = isBrakePressed = isSteerLeftPressed = isSteerRightPressed = false;
+  keyGas_ = keyBrake_ = false;
+  for (auto& m : controlModeMappings) {
+    bool match = m.controlMode == controlMode && m.accelerationMode == accelerationMode;
+    if (match) currentMapping = &m;
+    setActive(m.rootGO, match);
+  }
+  showNitroButton(true);
+  showFrontLiftButton(true);
+}
+
+void RaceControls::controlOrAccelerationChanged() {
+  readProfile();
+  selectLayout();
+}
+
+void RaceControls::sensitivityChanged(float newSensitivity) { sensitivity = newSensitivity; }
+
+void RaceControls::tutorialVisibilityChanged(int tutorialKind) {
+  constexpr int kNone = 0, kFrontLift = 1;
+  if (tutorialKind == kNone) {
+    setActive(pauseButtonGO, true);
+    g_pauseHidden = false;
+    showFrontLiftButton(true);
+  } else if (tutorialKind == kFrontLift) {
+    setActive(pauseButtonGO, false);
+    g_pauseHidden = true;
+  } else {
+    setActive(pauseButtonGO, false);
+    g_pauseHidden = true;
+    showFrontLiftButton(true);
+  }
+}
+
+void RaceControls::screenTimerBegan() {
+  if (RaceSession::gameMode == GameMode::Multiplayer) return;
+  setActive(pauseButtonGO, false);
+  g_pauseHidden = true;
+}
+
+void RaceControls::screenTimerEnded() {
+  if (RaceSession::gameMode == GameMode::Multiplayer) return;
+  setActive(pauseButtonGO, true);
+  g_pauseHidden = false;
+}
+
+// ---- Pedals and buttons ----
+
+void RaceControls::gasPressed() {
+  isGasPressed = true;
+  if (currentMapping && currentMapping->gasSprite)
+    if (auto* img = currentMapping->gasSprite->getComponent<engine::Image>()) img->setColor({1, 1, 1, 0.4f});
+}
+
+void RaceControls::gasReleased() {
+  isGasPressed = false;
+  if (currentMapping && currentMapping->gasSprite)
+    if (auto* img = currentMapping->gasSprite->getComponent<engine::Image>()) img->setColor({1, 1, 1, 1});
+}
+
+void RaceControls::brakePressed() {
+  isBrakePressed = true;
+  brakeButtonPressed.raise();
+  if (currentMapping && currentMapping->brakeSprite)
+    if (auto* img = currentMapping->brakeSprite->getComponent<engine::Image>()) img->setColor({1, 1, 1, 0.4f});
+}
+
+void RaceControls::brakeReleased() {
+  isBrakePressed = false;
+  brakeButtonReleased.raise();
+  if (currentMapping && currentMapping->brakeSprite)
+    if (auto* img = currentMapping->brakeSprite->getComponent<engine::Image>()) img->setColor({1, 1, 1, 1});
+}
+
+void RaceControls::steerPressed(bool isPressed) { isSteerPressed = isPressed; }
+void RaceControls::steerLeftPressed(bool isPressed) { isSteerLeftPressed = isPressed; }
+void RaceControls::steerRightPressed(bool isPressed) { isSteerRightPressed = isPressed; }
+
+void RaceControls::steerDragged(const engine::PointerEventData& e) {
+  steerDraggedBy(e.delta.x, static_cast<float>(engine::Screen::width()));
+}
+
+void RaceControls::steerDraggedBy(float dxPixels, float screenWidthPixels) {
+  if (screenWidthPixels <= 0) return;
+  steeringAngle = clamp(steeringAngle + sensitivity * (2 * dxPixels / screenWidthPixels), -1.0f, 1.0f);
+}
+
+void RaceControls::frontLiftPointerDown() { frontLiftPressed.raise(); }
+void RaceControls::frontLiftPointerUp() { frontLiftReleased.raise(); }
+void RaceControls::nitroPointerDown() { nitroPressed.raise(); }
+void RaceControls::nitroPointerUp() { nitroReleased.raise(); }
+
+void RaceControls::click() {
+  if (playInterfaceSound) playInterfaceSound(SoundEffectId::UI_CLICK);
+  else if (auto* sounds = MenuSoundManager::instance()) sounds->playFromPool(SoundEffectId::UI_CLICK);
+}
+
+void RaceControls::pauseClicked() {
+  if (RaceSession::gameMode == GameMode::Multiplayer) {
+    if (exitButtonConfirmationGO && exitButtonConfirmationGO->activeInHierarchy()) {
+      homeClicked();
+      return;
+    }
+    setActive(exitButtonConfirmationGO, true);
+    setActive(cameraButtonGO, false);
+    exitTimer_.stop();
+    exitTimer_ = startRoutine(exitConfirmationTimer());
+    return;
+  }
+  // No pause away from a crash or past the continue offer.
+  bool crashed = RaceSession::carController && RaceSession::carController->carStatus == BikeStatus::CRASHED;
+  if (!pauseButtonShown() || crashed || ExtraLifeDialog::isOpen) return;
+  click();
+  setActive(pauseButtonGO, false);
+  g_pauseHidden = true;
+  pausePressed.raise();
+}
+
+engine::Routine RaceControls::exitConfirmationTimer() {
+  co_await engine::WaitSeconds{exitConfirmationSeconds};
+  setActive(exitButtonConfirmationGO, false);
+  setActive(cameraButtonGO, true);
+}
+
+void RaceControls::resumeClicked() { click(); resumePressed.raise(); }
+void RaceControls::settingsClicked() { click(); settingsPressed.raise(); }
+void RaceControls::restartClicked() { click(); restartPressed.raise(); }
+void RaceControls::nextClicked() { click(); nextPressed.raise(); }
+void RaceControls::homeClicked() { click(); homePressed.raise(); }
+void RaceControls::highScoresClicked() { click(); highScoresPressed.raise(); }
+void RaceControls::garageClicked() { click(); garagePressed.raise(); }
+
+CameraMode RaceControls::nextCameraMode(CameraMode mode) {
+  switch (mode) {
+    case CameraMode::TOP: return CameraMode::HOOD;
+    case CameraMode::HOOD: return CameraMode::FRONT;
+    case CameraMode::FRONT: return CameraMode::BACK;
+    default: return CameraMode::TOP;
+  }
+}
+
+void RaceControls::toggleCamera() {
+  auto* p = PlayerProfile::instance();
+  if (!p) {
+    engine::log::info("camera: no profile to store the view in");
+    return;
+  }
+  p->setCameraMode(nextCameraMode(p->cameraMode()));
+}
+
+bool RaceControls::currentBikeHasNitro() const {
+  if (auto* bike = GameRoot::getCarWithModel(GameRoot::playerCar)) return bike->upgradedNitro() > 0;
+  // Without a catalogue (a bare race scene) the bike on the road answers.
+  return RaceSession::nitroTotalTime > 0 || RaceSession::nitroTimeLeft > 0 || !RaceSession::carController;
+}
+
+void RaceControls::showNitroButton(bool state) { setActive(nitroButtonGO, state && currentBikeHasNitro()); }
+void RaceControls::showFrontLiftButton(bool state) { setActive(frontLiftButtonGO, state && currentBikeHasNitro()); }
+
+// ---- Every frame ----
+
 void RaceControls::update() {
-  float axis = Input::getAxis("Horizontal");
-  if (Input::getKey(Key::LeftArrow) || Input::getKey(Key::A)) axis = -1;
-  if (Input::getKey(Key::RightArrow) || Input::getKey(Key::D)) axis = 1;
-  steeringAngle = engine::mathf::clamp(axis, -1.0f, 1.0f);
-
-  isGasPressed = Input::getKey(Key::UpArrow) || Input::getKey(Key::W) || Input::getKey(Key::Space);
-  bool brake = Input::getKey(Key::DownArrow) || Input::getKey(Key::S);
-  if (brake && !isBrakePressed) { isBrakePressed = true; brakeButtonPressed.raise(); }
-  else if (!brake && isBrakePressed) { isBrakePressed = false; brakeButtonReleased.raise(); }
-
-  if (Input::getKeyDown(Key::N)) nitroPressed.raise();
-  if (Input::getKeyUp(Key::N)) nitroReleased.raise();
-  if (Input::getKeyDown(Key::L)) frontLiftPressed.raise();
-  if (Input::getKeyUp(Key::L)) frontLiftReleased.raise();
   if (Input::backPressed() || Input::getKeyDown(Key::Escape) || Input::getButtonDown(9)) backKey();
+  float dt = engine::Time::deltaTime();
+  if (controlMode != ControlMode::JOYSTICK) desktopKeys();
+  steer(dt);
+  if (controlMode == ControlMode::JOYSTICK) joystickKeys();
+  pedals();
+  updateNitroBar();
 }
 
 void RaceControls::backKey() {
-  if (RaceStatsPanel::isOpen) { resumePressed.raise(); return; }
-  // A crash cannot be paused away, nor the continue offer skipped.
-  bool crashed = RaceSession::carController && RaceSession::carController->carStatus == BikeStatus::CRASHED;
-  if (pauseButtonShown && !crashed && !ExtraLifeDialog::isOpen && RaceSession::gameMode != GameMode::Multiplayer &&
-      RaceSession::gameStatus() == GameStatus::INGAME)
-    pausePressed.raise();
+  if (tutorialIsOpen && tutorialIsOpen()) {
+    if (closeActiveTutorial) closeActiveTutorial();
+  } else if (RivalRaceController::isOpen) {
+    if (rivalContinue) rivalContinue();
+  } else if (settingsIsOpen && settingsIsOpen()) {
+    if (hideSettings) hideSettings();
+  } else if (gameOverIsOpen && gameOverIsOpen()) {
+    homeClicked();
+  } else if (RaceStatsPanel::isOpen) {
+    resumeClicked();
+  } else {
+    pauseClicked();
+  }
+}
+
+void RaceControls::buttonSteer(bool left, bool right, float dt) {
+  if (left) steeringTemp = moveTowards(steeringTemp, -1, sensitivity * dt);
+  else if (right) steeringTemp = moveTowards(steeringTemp, 1, sensitivity * dt);
+  else steeringTemp = moveTowards(steeringTemp, 0, 5 * sensitivity * dt);
+  steeringAngle += (steeringTemp - steeringAngle) * clamp01(sensitivity * dt);
+}
+
+void RaceControls::steer(float dt) {
+  int step = tutorialStep ? tutorialStep() : 0;
+  // Steering keys act as the left and right buttons in the touch modes.
+  bool kl = keyLeft(), kr = keyRight();
+  bool keys = controlMode != ControlMode::JOYSTICK && (kl || kr);
+  if (keys && !keySteering_) steeringTemp = steeringAngle;
+  switch (controlMode) {
+    case ControlMode::GYRO: {
+      float target = clamp(Input::acceleration().x * sensitivity * 0.6f, -1.0f, 1.0f);
+      if (tutorialButtonClicked && ((step == 3 && target > 0.4f) || (step == 4 && target < -0.4f)))
+        tutorialButtonClicked();
+      if (keys) buttonSteer(kl, kr && !kl, dt);
+      else steeringAngle += (target - steeringAngle) * clamp01(20 * dt);
+      break;
+    }
+    case ControlMode::STEERING_WHEEL:
+      if (isSteerPressed) break;
+      if (keys) buttonSteer(kl, kr && !kl, dt);
+      else steeringAngle = moveTowards(steeringAngle, 0, 5 * dt);
+      break;
+    case ControlMode::BUTTONS:
+      buttonSteer(isSteerLeftPressed || kl, isSteerRightPressed || kr, dt);
+      break;
+    case ControlMode::JOYSTICK: {
+      float h = Input::getAxis("Horizontal");
+      steeringAngle += (h - steeringAngle) * clamp01(2 * sensitivity * dt);
+      if (tutorialButtonClicked && ((step == 3 && steeringAngle > 0) || (step == 4 && steeringAngle < 0)))
+        tutorialButtonClicked();
+      break;
+    }
+  }
+  keySteering_ = keys;
+}
+
+void RaceControls::desktopKeys() {
+  // Key edges press and release the on-screen pedals and buttons.
+  bool gas = keyGasHeld();
+  if (gas && !keyGas_) gasPressed();
+  else if (!gas && keyGas_) gasReleased();
+  keyGas_ = gas;
+  bool brake = keyBrakeHeld();
+  if (brake && !keyBrake_) brakePressed();
+  else if (!brake && keyBrake_) brakeReleased();
+  keyBrake_ = brake;
+  if (nitroKeyDown() || Input::getButtonDown(2)) nitroPointerDown();
+  if (nitroKeyUp() || Input::getButtonUp(2)) nitroPointerUp();
+  if (Input::getKeyDown(Key::L) || Input::getButtonDown(0)) frontLiftPointerDown();
+  if (Input::getKeyUp(Key::L) || Input::getButtonUp(0)) frontLiftPointerUp();
+  if (Input::getKeyDown(Key::C) || Input::getButtonDown(8)) toggleCamera();
+}
+
+void RaceControls::joystickKeys() {
+  if (Input::getKeyDown(Key::C) || Input::getButtonDown(8)) toggleCamera();
+  // Space is the throttle on a desktop keyboard, so the front lift is L there.
+  if (Input::getKeyDown(Key::L) || Input::getButtonDown(0)) frontLiftPointerDown();
+  if (Input::getKeyUp(Key::L) || Input::getButtonUp(0)) frontLiftPointerUp();
+  if (nitroKeyDown() || Input::getButtonDown(2)) nitroPointerDown();
+  if (nitroKeyUp() || Input::getButtonUp(2)) nitroPointerUp();
+}
+
+void RaceControls::pedals() {
+  if (controlMode == ControlMode::JOYSTICK) {
+    isGasPressed = accelerationMode == AccelerationMode::AUTO || keyGasHeld() || Input::getButton(3);
+    isBrakePressed = keyBrakeHeld() || Input::getButton(1);
+    return;
+  }
+  if (accelerationMode == AccelerationMode::AUTO) isGasPressed = true;
+}
+
+void RaceControls::updateNitroBar() {
+  if (!nitroBar) return;
+  float left = RaceSession::nitroTimeLeft;
+  nitroBar->fillAmount = clamp01(left * 0.125f);
+  nitroBar->setColor(barHalfColor + (barFullColor - barHalfColor) * clamp01(left * 0.25f - 1));
 }
 
 }  // namespace game

@@ -1,43 +1,174 @@
-// The race controls: the steering value and pedal flags the bike reads, and the
-// fourteen button events the race session answers. Keyboard until the touch
-// layouts land: Up/W/Space throttle, Down/S brake, Left/Right, A/D or the
-// "Horizontal" axis steer, N nitro, L front lift, Escape pause.
+// The race controls: the steering value and pedal flags the bike reads, the
+// fourteen button events the race session answers, the on-screen layout of the
+// chosen control and acceleration modes, the nitro gauge, the camera cycle and
+// the back key for every panel of the race scene.
+//
+// On a desktop the keyboard stands in for the on-screen controls in every mode:
+// Up/W/Space throttle, Down/S brake, Left/Right or A/D steer, N (or Shift) nitro,
+// L front lift, C camera, Escape back. In the joystick mode the keys are read as
+// the joystick's own (its arrows raise no brake event).
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/scene_records.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Image;
+struct PointerEventData;
+}  // namespace engine
 
 namespace game {
 
 class RaceControls : public engine::Component {
  public:
+  using frontLiftPressedHandler = engine::Event<>;
+  using frontLiftReleasedHandler = engine::Event<>;
+  using nitroPressedHandler = engine::Event<>;
+  using nitroReleasedHandler = engine::Event<>;
+  using brakeButtonPressedHandler = engine::Event<>;
+  using brakeButtonReleasedHandler = engine::Event<>;
+  using pausePressedHandler = engine::Event<>;
+  using resumePressedHandler = engine::Event<>;
+  using settingsPressedHandler = engine::Event<>;
+  using restartPressedHandler = engine::Event<>;
+  using nextPressedHandler = engine::Event<>;
+  using homePressedHandler = engine::Event<>;
+  using highScoresPressedHandler = engine::Event<>;
+  using garagePressedHandler = engine::Event<>;
+
+  // Input state shared with the bike, the session, the camera and the cockpit.
   static inline float steeringAngle = 0;
+  static inline float steeringTemp = 0;
   static inline bool isGasPressed = false;
   static inline bool isBrakePressed = false;
+  static inline bool isSteerPressed = false;
+  static inline bool isSteerLeftPressed = false;
+  static inline bool isSteerRightPressed = false;
 
-  static inline engine::Event<> frontLiftPressed, frontLiftReleased, nitroPressed, nitroReleased;
-  static inline engine::Event<> brakeButtonPressed, brakeButtonReleased;
-  static inline engine::Event<> pausePressed, resumePressed, settingsPressed, restartPressed, nextPressed,
-      homePressed, highScoresPressed, garagePressed;
+  static inline frontLiftPressedHandler frontLiftPressed;
+  static inline frontLiftReleasedHandler frontLiftReleased;
+  static inline nitroPressedHandler nitroPressed;
+  static inline nitroReleasedHandler nitroReleased;
+  static inline brakeButtonPressedHandler brakeButtonPressed;
+  static inline brakeButtonReleasedHandler brakeButtonReleased;
+  static inline pausePressedHandler pausePressed;
+  static inline resumePressedHandler resumePressed;
+  static inline settingsPressedHandler settingsPressed;
+  static inline restartPressedHandler restartPressed;
+  static inline nextPressedHandler nextPressed;
+  static inline homePressedHandler homePressed;
+  static inline highScoresPressedHandler highScoresPressed;
+  static inline garagePressedHandler garagePressed;
 
   static inline RaceControls* instance = nullptr;
-  // Hidden from the countdown's start to its end.
-  static inline bool pauseButtonShown = true;
+  // The scene's controls: the stored instance, else found once and cached.
+  static RaceControls* getInstance();
 
-  static void homeClicked();
-  static void nextClicked();
-  static void restartClicked();
-  static void garageClicked();
+  // Plays the interface click instead of the menu sound manager (tests).
+  static inline std::function<void(SoundEffectId)> playInterfaceSound;
+  // Answers that other panels of the race scene give the back key; each is
+  // optional and wired by the panel's own code.
+  static inline std::function<bool()> tutorialIsOpen, settingsIsOpen, gameOverIsOpen;
+  static inline std::function<void()> closeActiveTutorial, hideSettings, rivalContinue;
+  // Tutorial steering progress: the overlay's current step (0 without an
+  // overlay) and its button.
+  static inline std::function<int()> tutorialStep;
+  static inline std::function<void()> tutorialButtonClicked;
+
+  // The pause button's state as the race scene sees it, also without a scene
+  // object (tests, a headless race).
+  static bool pauseButtonShown();
+
+  ControlMode controlMode = ControlMode::BUTTONS;
+  AccelerationMode accelerationMode = AccelerationMode::MANUEL;
+  float sensitivity = 6;
+
+  std::vector<ControlModeMapping> controlModeMappings;
+  const ControlModeMapping* currentMapping = nullptr;
+  engine::GameObject* frontLiftButtonGO = nullptr;
+  engine::GameObject* nitroButtonGO = nullptr;
+  engine::GameObject* cameraButtonGO = nullptr;
+  engine::GameObject* pauseButtonGO = nullptr;
+  engine::GameObject* exitButtonGO = nullptr;
+  engine::GameObject* exitButtonConfirmationGO = nullptr;
+  engine::Image* nitroBar = nullptr;
+  engine::Color barFullColor = engine::Color::fromBytes(72, 157, 36);
+  engine::Color barHalfColor = engine::Color::fromBytes(72, 157, 36);
+  // Seconds the online exit hint stays.
+  float exitConfirmationSeconds = 3;
+
+  // Pedals and buttons, as the layout's widgets call them.
+  void gasPressed();
+  void gasReleased();
+  void brakePressed();
+  void brakeReleased();
+  void steerPressed(bool isPressed);
+  void steerLeftPressed(bool isPressed);
+  void steerRightPressed(bool isPressed);
+  void steerDragged(const engine::PointerEventData& e);
+  // The drag's horizontal movement in screen pixels against the screen's width.
+  void steerDraggedBy(float dxPixels, float screenWidthPixels);
+  void frontLiftPointerDown();
+  void frontLiftPointerUp();
+  void nitroPointerDown();
+  void nitroPointerUp();
+  void pauseClicked();
+  void resumeClicked();
+  void settingsClicked();
+  void restartClicked();
+  void nextClicked();
+  void homeClicked();
+  void highScoresClicked();
+  void garageClicked();
+  void toggleCamera();
+  void showNitroButton(bool state);
+  void showFrontLiftButton(bool state);
+
+  // Handlers of the profile, the tutorial overlay and the countdown.
+  void controlOrAccelerationChanged();
+  void sensitivityChanged(float newSensitivity);
+  void tutorialVisibilityChanged(int tutorialKind);  // 0 none, 1 front lift, others
+  void screenTimerBegan();
+  void screenTimerEnded();
+
+  // Chooses the layout of the current modes (also when they change).
+  void selectLayout();
+  // The camera cycle TOP -> HOOD -> FRONT -> BACK -> TOP, NONE -> TOP.
+  static CameraMode nextCameraMode(CameraMode mode);
 
   void awake() override;
   void onEnable() override;
   void onDisable() override;
+  void start() override;
   void update() override;
   void onDestroy() override;
 
+  // Clears the input state a previous race left (a wheel held while it unloaded).
+  static void resetInputState();
+
  private:
   void backKey();
+  void steer(float dt);
+  void buttonSteer(bool left, bool right, float dt);
+  void pedals();
+  void desktopKeys();
+  void joystickKeys();
+  void updateNitroBar();
+  void click();
+  bool currentBikeHasNitro() const;
+  void readProfile();
+  engine::Routine exitConfirmationTimer();
+
   engine::SubscriptionSet subscriptions_;
+  engine::RoutineHandle exitTimer_;
+  bool keyGas_ = false, keyBrake_ = false;
+  bool keySteering_ = false;
 };
 
 }  // namespace game

@@ -1,9 +1,15 @@
-// The pause panel with the run's figures so far.
+// The pause's statistics panel: the run's score, distance, near passes and the
+// seconds at high speed, on one wheel and in the wrong lane, with the restart,
+// resume, settings and home buttons.
 #pragma once
 
 #include <string>
 
 #include "engine/core/component.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -11,13 +17,21 @@ class RaceStatsPanel : public engine::Component {
  public:
   static RaceStatsPanel* instance();
   static inline bool isOpen = false;
-  // The texts the panel shows, filled by display().
-  std::string scoreText, distanceText;
+
+  engine::GameObject* container = nullptr;
+  engine::GameObject* wrongLaneRowGO = nullptr;
+  engine::Text *scorePointsLabel = nullptr, *distancePointsLabel = nullptr, *nearpassPointsLabel = nullptr,
+               *highspeedPointsLabel = nullptr, *frontliftPointsLabel = nullptr, *wronglanePointsLabel = nullptr;
+  engine::GameObject* restartBtn = nullptr;
 
   void display();
   void hide();
 
+  // "N0": whole number with thousands separators.
+  static std::string formatN0(double value);
+
   void awake() override;
+  void onDisable() override;
   void onDestroy() override;
 
  private:

@@ -7,6 +7,7 @@ namespace game {
 void RivalRaceController::reset() {
   isOpen = false;
   raceBonus = true;
+  isWin = isBonusWin = false;
   lostRacingCalls = raceEndCalls = 0;
 }
 

@@ -8,6 +8,9 @@ class RivalRaceController {
  public:
   static inline bool isOpen = false;
   static inline bool raceBonus = true;
+  // The last race against rivals was won, and its bonus with it; the results read both.
+  static inline bool isWin = false;
+  static inline bool isBonusWin = false;
   static inline int lostRacingCalls = 0;
   static inline int raceEndCalls = 0;
 

@@ -1,40 +1,44 @@
 // The "game" scene: race session, player bike (made by the session), level,
-// camera placeholder and the race UI root, for GameRoot's current selection.
+// camera, traffic and the race UI root, for GameRoot's current selection.
 #include "scenes/game_scene.h"
 
+#include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "race/race_core_bridge.h"
+#include "race/looks/race_presentation_setup.h"
+#include "race/race_environment.h"
+#include "race/race_launch_options.h"
 #include "race/race_session.h"
 #include "race_ui/extra_life_dialog.h"
 #include "race_ui/mission_hud_bar.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
+#include "race_ui/race_result_ui_builder.h"
+#include "race_ui/race_ui_builder.h"
+#include "scenes/boot_scene.h"
 
 namespace game {
 
 using engine::GameObject;
 
 void buildGameScene() {
-  RaceCoreBridge::applyLaunchOptions();
-  engine::log::info("game scene: mode {}, map {}, weather {}, lane {}", enumName(RaceCoreBridge::currentGameType),
-                    enumName(RaceCoreBridge::currentLevelType), enumName(RaceCoreBridge::currentWeatherType),
-                    enumName(RaceCoreBridge::currentLaneType));
-  auto* level = GameObject::create("Theme/" + enumName(RaceCoreBridge::currentLevelType));
-  (void)level;
-  GameObject::create("RaceCamera");
+  // Started straight from the command line the scene has no boot before it: the
+  // root brings the profile, the catalogues and the bikes with it.
+  addGameRootObject();
+  applyRaceLaunchOptions();
+  engine::log::info("game scene: mode {}, map {}, weather {}, lane {}", enumName(GameRoot::currentGameType),
+                    enumName(GameRoot::currentLevelType), enumName(GameRoot::currentWeatherType),
+                    enumName(GameRoot::currentLaneType));
+  setUpRacePresentation();
 
-  auto* ui = GameObject::create("RaceUI");
-  ui->addComponent<RaceHud>();
-  ui->addComponent<RaceControls>();
-  GameObject::create("statsPanel", ui)->addComponent<RaceStatsPanel>();
+  auto* ui = buildRaceUi();
   GameObject::create("extraLifeDialog", ui)->addComponent<ExtraLifeDialog>();
-  GameObject::create("missionBar", ui)->addComponent<MissionHudBar>();
+  buildRaceResultUi();
 
   auto* sessionGo = GameObject::create("RaceSession");
   auto* session = sessionGo->addComponent<RaceSession>();
-  session->crashParticleGO = GameObject::create("crashParticle");
+  buildRaceEnvironment(*session);
   auto* flag = GameObject::create("flagCamera");
   flag->setActive(false);
   session->flagCamera = flag;

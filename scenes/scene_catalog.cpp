@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/showcase_scene.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void registerScenes() {
   engine::SceneManager::registerScene("boot", buildBootScene);
   engine::SceneManager::registerScene("scenario", buildScenarioPlaceholder);
   engine::SceneManager::registerScene("mainmenu", buildMainMenuPlaceholder);
+  engine::SceneManager::registerScene("showcase", buildShowcaseScene);
 }
 
 }  // namespace game

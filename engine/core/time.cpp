@@ -12,6 +12,7 @@ struct TimeState {
   float scale = 1.0f;
   int64_t frame = 0;
   int targetFps = 60;
+  int captureFps = 0;
   float maxDelta = 1.0f / 3.0f;
 };
 TimeState g_time;
@@ -28,6 +29,8 @@ void Time::setTimeScale(float scale) { g_time.scale = std::max(0.0f, scale); }
 int64_t Time::frameCount() { return g_time.frame; }
 int Time::targetFrameRate() { return g_time.targetFps; }
 void Time::setTargetFrameRate(int fps) { g_time.targetFps = fps; }
+int Time::captureFramerate() { return g_time.captureFps; }
+void Time::setCaptureFramerate(int fps) { g_time.captureFps = std::max(0, fps); }
 float Time::maximumDeltaTime() { return g_time.maxDelta; }
 void Time::setMaximumDeltaTime(float s) { g_time.maxDelta = std::max(0.0001f, s); }
 

@@ -18,6 +18,10 @@ class Time {
   static int64_t frameCount();
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);  // <= 0: no pacing target (60 is used for pacing)
+  // Frames per second a frame recorder asks for (0: off). Only stored: the loop
+  // paces by its own step and does not read it.
+  static int captureFramerate();
+  static void setCaptureFramerate(int fps);
   static float maximumDeltaTime();
   static void setMaximumDeltaTime(float seconds);
 

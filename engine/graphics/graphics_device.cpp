@@ -8,6 +8,17 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+GraphicsDevice* g_current = nullptr;
+std::weak_ptr<const void> g_currentLife;
+}  // namespace
+
+GraphicsDevice* GraphicsDevice::current() { return g_currentLife.expired() ? nullptr : g_current; }
+
+void GraphicsDevice::makeCurrent(GraphicsDevice& device) {
+  g_current = &device;
+  g_currentLife = device.lifetime();
+}
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::createWindow(const std::string& title, int w, int h, bool fullscreen,
                                                              std::string& error) {
@@ -32,6 +43,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::createWindow(const std::string& 
   std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
   d->window_ = window;
   d->renderer_ = renderer;
+  makeCurrent(*d);
   return d;
 }
 
@@ -51,6 +63,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::createOffscreen(int w, int h) {
   std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
   d->surface_ = surface;
   d->renderer_ = renderer;
+  makeCurrent(*d);
   return d;
 }
 
@@ -137,6 +150,7 @@ bool RenderPipeline::hasPass(const std::string& name) {
 }
 
 void RenderPipeline::draw(GraphicsDevice& device) {
+  GraphicsDevice::makeCurrent(device);
   auto snapshot = passes();
   for (auto& p : snapshot) p.pass(device);
 }

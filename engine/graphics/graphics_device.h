@@ -25,6 +25,9 @@ class GraphicsDevice {
                                                       bool fullscreen, std::string& error);
   // A software renderer drawing into memory; needs no video driver at all.
   static std::unique_ptr<GraphicsDevice> createOffscreen(int width, int height);
+  // The device last made or drawn on by the render pipeline; null once it is gone.
+  // Tools that render a camera on demand (screenshots) draw on it.
+  static GraphicsDevice* current();
   ~GraphicsDevice();
   GraphicsDevice(const GraphicsDevice&) = delete;
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
@@ -46,6 +49,8 @@ class GraphicsDevice {
 
  private:
   GraphicsDevice() = default;
+  static void makeCurrent(GraphicsDevice& device);
+  friend class RenderPipeline;
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/catalog_terms.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/i18n/localization.h"
 #include "engine/store/key_value_store.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/run_redline.h"
 
 using namespace game;
 
@@ -151,16 +155,20 @@ TEST_F(MissionTest, TitlesFillTheRuleValuesIntoTheTermOrTheFallback) {
   EXPECT_EQ(mission(7).title, "Near miss 1 trucks at high speed") << "the text names what is judged";
   EXPECT_EQ(mission(8).title, "Near miss 5 cars in 1 minutes at high speed without using the brake");
 
-  setCatalogTermSource([](const std::string&) { return std::string(); });
+  // Two languages of the engine's localisation: one without mission terms, one with a single term.
+  const std::string dir = testing_support::makeTempDir("redline-mission-terms");
+  std::ofstream(dir + "/xx.json") << "{}";
+  std::ofstream(dir + "/de.json") << R"({"mission2": "{5} km fahren"})";
+  engine::Localization::setFolder(dir);
+  ASSERT_TRUE(engine::Localization::setLanguage("xx"));
   Mission ride(3, MissionType::Mission2, MapType::Village, "Ride {5} km", MissionPrizeType::Coin, 10, "5:2");
   EXPECT_EQ(ride.title, "Ride 2 km");
   catalog->RetranslateMissions();
   EXPECT_EQ(mission(7).title, "Near miss 1 police cars at high speed");
 
-  setCatalogTermSource([](const std::string& term) { return term == "mission2" ? "{5} km fahren" : ""; });
+  ASSERT_TRUE(engine::Localization::setLanguage("de"));
   catalog->RetranslateMissions();
   EXPECT_EQ(mission(12).title, "2 km fahren");
-  setCatalogTermSource(nullptr);
 }
 
 TEST_F(MissionTest, CurrentMissionFollowsTheProfileAndEndsAfterTheLast) {

@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
+#include "core/game_root.h"
+#include "core/mission_catalog.h"
+#include "core/race_catalog.h"
+#include "core/player_profile.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "race/bike_controller.h"
-#include "race/race_core_bridge.h"
+#include "race/ai_vehicle_controller.h"
 #include "race/race_session.h"
+#include "race/traffic_manager.h"
 #include "race_ui/extra_life_dialog.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
@@ -23,24 +29,39 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class RaceSceneTest : public testing_support::EngineFixture {
  protected:
-  void startRace(GameMode mode, BikeStats stats = fastBike()) {
-    RaceCoreBridge::bikeLookup = [stats](const std::string&) { return stats; };
-    RaceCoreBridge::currentGameType = mode;
+  // Builds the scene (which brings the profile and catalogues), puts the bike in
+  // the catalogue, lets setUp adjust the core, then lets the session build the race.
+  void startRace(GameMode mode, const std::function<void()>& setUp = {}) {
+    GameRoot::currentGameType = mode;
     registerScenes();
     engine::SceneManager::loadSceneNow("game");
+    ASSERT_NE(GameRoot::instance(), nullptr);
+    ASSERT_NE(PlayerProfile::instance(), nullptr);
+    GameRoot::instance()->cars = {fastBike()};
+    PlayerProfile::instance()->setShouldDisplayTutorialForControls(false);
+    if (setUp) setUp();
     step();  // the session builds the race when it starts
     ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 400));
     bike = RaceSession::carController;
     session = RaceSession::instance();
     ASSERT_NE(bike, nullptr);
+    // The drive-model figures are measured on an empty road.
+    if (!withTraffic) TrafficManager::hideTraffic();
   }
-  static BikeStats fastBike() {
-    BikeStats s;
-    s.upgradedMaxSpeed = 200;
+  // Without upgrades in the profile the upgraded stats are these base values.
+  static BikeModel fastBike() {
+    BikeModel s;
+    s.model = "test_bike";
+    s.maxSpeed = 200;
     s.maxEngineGear = 5;
-    s.upgradedAcceleration = 70;  // top gear still gains 10/s against the drag of 5/s
-    s.upgradedBraking = 60;
-    s.upgradedNitro = 10;
+    s.acceleration = 70;  // top gear still gains 10/s against the drag of 5/s
+    s.braking = 60;
+    s.handling = 100;
+    s.nitro = 10;
+    s.hasExtraLife = true;
+    s.xRotationFactor = 25;
+    s.size = {0.8f, 2.0f};
+    s.engineSoundID = "engine_1";
     return s;
   }
   // Holds the throttle through the keyboard, as a player would.
@@ -53,6 +74,7 @@ class RaceSceneTest : public testing_support::EngineFixture {
   BikeController* bike = nullptr;
   RaceSession* session = nullptr;
   bool gas = false;
+  bool withTraffic = false;
 };
 
 TEST_F(RaceSceneTest, GearTableBaseSpeedAndTopSpeedUnderFullThrottle) {
@@ -180,12 +202,12 @@ TEST_F(RaceSceneTest, PoliceCrashSpendsExtraLifeThenOffersContinueThenEnds) {
 
 TEST_F(RaceSceneTest, ContinueWithTicketCarriesTheRunOnOnce) {
   ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
-  RaceCoreBridge::tickets = 3;
+  PlayerProfile::instance()->setTickets(3);
   bike->hasExtraLife = false;
   session->playerMadeCrash(CollisionSide::NONE);
   ASSERT_TRUE(ExtraLifeDialog::isOpen);
-  ExtraLifeDialog::instance->ticketButtonClicked();
-  EXPECT_EQ(RaceCoreBridge::tickets, 2);
+  ExtraLifeDialog::instance->buttonContinueWithTicketClicked();
+  EXPECT_EQ(PlayerProfile::instance()->tickets(), 2);
   EXPECT_EQ(RaceSession::ticketContinueCount, 1);
   EXPECT_EQ(bike->carStatus, BikeStatus::BLINKING);
   step(70);
@@ -196,8 +218,13 @@ TEST_F(RaceSceneTest, ContinueWithTicketCarriesTheRunOnOnce) {
 }
 
 TEST_F(RaceSceneTest, TimeLeftMissionFailsAt121SecondsNotAt120AndAHalf) {
-  RaceCoreBridge::currentMission = MissionView{7, "ride", {{2, 2.0f}}};
-  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::Missions));
+  // Two minutes and a distance out of reach: only the clock can decide the ride.
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::Missions, [] {
+    Mission* mission = MissionCatalog::instance()->GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    mission->rules = MissionRules{};
+    mission->rules.ParseRules("2:2;5:1000");
+  }));
   ASSERT_TRUE(stepUntil([] { return RaceSession::elapsedTimeFromStartGame >= 120.5f; }, 60 * 125));
   step();
   EXPECT_NE(RaceSession::gameStatus(), GameStatus::GAMEOVER);
@@ -215,7 +242,7 @@ TEST_F(RaceSceneTest, ResumeWaitsForTheCountdownsGo) {
   ASSERT_EQ(RaceSession::gameStatus(), GameStatus::PAUSED);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   session->resumeButtonClicked();
-  step(170);
+  step(80);  // "go" comes 1.4 s (84 frames) after the countdown starts
   EXPECT_EQ(RaceSession::gameStatus(), GameStatus::PAUSED);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 30));
@@ -246,6 +273,33 @@ TEST(RedlineGameScene, FreeRideWithThrottleRunsIntoTheRace) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("countdown ended"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("distance ridden"), std::string::npos) << r.output;
+}
+
+// Started without a boot scene, the race still has its core and its traffic, and
+// the traffic's contacts reach the player's own bike.
+TEST_F(RaceSceneTest, DirectStartRidesAmongTrafficThatTouchesTheRealBike) {
+  withTraffic = true;
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  EXPECT_NE(RaceCatalog::instance(), nullptr);
+  EXPECT_NE(MissionCatalog::instance(), nullptr);
+  TrafficManager* traffic = TrafficManager::instance();
+  ASSERT_NE(traffic, nullptr);
+  ASSERT_NE(traffic->carController, nullptr);
+  EXPECT_EQ(traffic->carController->bikeTransform(), &bike->transform());
+  EXPECT_FALSE(traffic->activeAI.empty()) << "the road is filled around the bike at the start";
+
+  // A slow car just ahead in the bike's lane, the bike much faster: a crash of the real bike.
+  bike->hasExtraLife = true;
+  bike->currentSpeed = 150;
+  AiVehicleController* ai = traffic->usableTrafficAI.front();
+  traffic->placeCar(ai, bike->currentLaneIndex, bike->halfLength + ai->halfLength - 0.3f);
+  auto p = ai->gameObject()->transform().localPosition();
+  ai->gameObject()->transform().setLocalPosition({bike->transform().position().x, 0, p.z});
+  ai->speed = ai->targetSpeed = ai->topSpeed = 50;
+  const int crashes = RaceSession::crashCount;
+  step(2);
+  EXPECT_EQ(RaceSession::crashCount, crashes + 1);
+  EXPECT_EQ(bike->carStatus, BikeStatus::CRASHED);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "race/race_core_bridge.h"
+#include "core/game_root.h"
 #include "tests/race/traffic_test_support.h"
 
 using namespace game;
@@ -28,8 +28,8 @@ class TrafficFreeRideTest : public traffic_testing::TrafficFixture {
 TEST_F(TrafficFreeRideTest, SixtySecondsOnATwoWayRoad) {
   engine::Random::seed(7);
   RaceSession::gameMode = GameMode::FreeRide;
-  RaceCoreBridge::currentLaneType = LaneType::Twoway;
-  RaceCoreBridge::trafficDirRight = true;  // lanes 0 and 1 come the other way
+  GameRoot::currentLaneType = LaneType::Twoway;
+  profile().setTrafficDirRight(true);  // lanes 0 and 1 come the other way
   bike->speed = 120;
   bike->transform().setPosition({1.45f, 0, 0});
   makeManager();

@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "race/race_core_bridge.h"
 #include "race/scene_utils.h"
 #include "tests/race/traffic_test_support.h"
 
@@ -93,14 +92,14 @@ TEST_F(TrafficManagerTest, PoliceJoinOnlyPoliceRunsAndPoliceMissions) {
       {GameMode::Missions, false, true, true},  {GameMode::Missions, false, false, false},
       {GameMode::FreeRide, false, true, false}, {GameMode::Racing, false, true, false},
   };
-  TrafficRaceLinks::current().currentRace = TrafficRaceInfo{};  // a race without a police rate
+  careerRace() = RaceDefinition{};  // a race without a police rate
+  Mission& mission = currentMission();
   makeManager();
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.custom);
     RaceSession::gameMode = c.mode;
     RaceSession::customizedGame = c.custom;
-    RaceCoreBridge::currentMission = MissionView{17, "chase", {}};
-    TrafficRaceLinks::current().currentMissionIsMission17 = c.mission17;
+    mission.type = c.mission17 ? MissionType::Mission17 : MissionType::Mission1;
     manager->resetTraffic();
     EXPECT_EQ(manager->policeActive, c.police);
   }
@@ -119,10 +118,9 @@ TEST_F(TrafficManagerTest, CustomDensityAndSpeedSettings) {
   makeManager();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rate);
-    auto& links = TrafficRaceLinks::current();
-    links.customizableModeTrafficRate = c.rate;
-    links.customizableModeTrafficSpeed = c.speed;
-    links.customizableModeTrafficMobility = c.mobility;
+    profile().setCustomizableModeTrafficRate(c.rate);
+    profile().setCustomizableModeTrafficSpeed(c.speed);
+    profile().setCustomizableModeTrafficMobility(c.mobility);
     manager->resetTraffic();
     EXPECT_FLOAT_EQ(manager->currentSpawnDistance, c.spacing);
     EXPECT_NEAR(manager->trafficSpeed, c.trafficSpeed, 1e-5);
@@ -138,11 +136,19 @@ TEST_F(TrafficManagerTest, LoseStreakEasing) {
   };
   RaceSession::gameMode = GameMode::Racing;
   makeManager();
+  int raceId = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
-    auto& links = TrafficRaceLinks::current();
-    links.currentRace = TrafficRaceInfo{"r1", false, c.normal, 0.8f, 0.6f, 0.7f, 0.4f, 2000, {}};
-    links.loseRaceCount = c.n;
+    RaceDefinition& race = careerRace();
+    race = RaceDefinition{};
+    race.id = ++raceId;  // a race of its own, so the losses of one case do not add to the next
+    race.racingType = c.normal ? RacingType::NormalRacing : RacingType::DailyRacing;
+    race.difficulty = 0.8f;
+    race.trafficRate = 0.6f;
+    race.trafficMobility = 0.7f;
+    race.policeRate = 0.4f;
+    race.distance = 2000;
+    for (int i = 0; i < c.n; ++i) profile().addLoseRaceForRace(MapType::City, race.id);
     manager->recalculateCurrentRaceDifficultyForLoseRaces();
     EXPECT_NEAR(manager->calculatedRaceDifficulty, 0.8f * c.f06, 1e-5);
     EXPECT_NEAR(manager->calculatedRaceTrafficRate, 0.6f * c.f04, 1e-5);
@@ -159,14 +165,26 @@ TEST_F(TrafficManagerTest, RacerGridAndItsReuseOnRestart) {
       {5, {{0, 0}, {1, 0}, {3, 0}, {0, -10}, {1, -10}}},
   };
   RaceSession::gameMode = GameMode::Racing;
-  auto& links = TrafficRaceLinks::current();
   const auto names = TrafficCatalog::racerNames();
-  for (const auto& n : names) links.roster[n] = {n, n};
+  auto roster = [&] {
+    std::vector<RacerProfile> racers;
+    for (size_t i = 0; i < names.size(); ++i) {
+      RacerProfile r;
+      r.label = static_cast<RacerLabel>(i + 1);
+      r.vehicleName = r.motoName = names[i];
+      racers.push_back(r);
+    }
+    return racers;
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.racers);
-    TrafficRaceInfo race{"r", true, true, 0.5f, 0.5f, 0.5f, 0, 3000, {}};
-    for (int i = 0; i < c.racers; ++i) race.racers.push_back(names[static_cast<size_t>(i)]);
-    links.currentRace = race;
+    RaceDefinition& race = careerRace();
+    RaceCatalog::instance()->racers = roster();
+    race = RaceDefinition{};
+    race.raceMode = RaceMode::NoTraffic;
+    race.difficulty = race.trafficRate = race.trafficMobility = 0.5f;
+    race.distance = 3000;
+    for (int i = 0; i < c.racers; ++i) race.racers.push_back(static_cast<RacerLabel>(i + 1));
     if (manager) engine::GameObject::destroy(manager->gameObject());
     step();
     makeManager({});
@@ -181,7 +199,7 @@ TEST_F(TrafficManagerTest, RacerGridAndItsReuseOnRestart) {
     };
     auto [grid, order] = slots();
     EXPECT_EQ(grid, c.grid);
-    EXPECT_EQ(order.back(), race.racers.front());  // the first racer is placed last
+    EXPECT_EQ(order.back(), names.front());  // the first racer is placed last
     auto* first = manager->usableRacerAI.empty() ? manager->activeAI.back() : nullptr;
     manager->resetTraffic();
     auto [grid2, order2] = slots();
@@ -193,13 +211,18 @@ TEST_F(TrafficManagerTest, RacerGridAndItsReuseOnRestart) {
 
 TEST_F(TrafficManagerTest, MissingRacerEndsTheGridWithAWarning) {
   RaceSession::gameMode = GameMode::Racing;
-  auto& links = TrafficRaceLinks::current();
-  links.roster["known"] = {"racer_car_solano", "racer_car_solano"};
-  links.currentRace = TrafficRaceInfo{"r", true, true, 0.5f, 0.5f, 0.5f, 0, 3000, {"known", "ghost", "known"}};
+  RaceDefinition& race = careerRace();
+  RacerProfile known;
+  known.label = RacerLabel::Racer1;
+  known.vehicleName = known.motoName = "racer_car_solano";
+  RaceCatalog::instance()->racers = {known};
+  race.raceMode = RaceMode::NoTraffic;
+  race.distance = 3000;
+  race.racers = {RacerLabel::Racer1, RacerLabel::Racer7, RacerLabel::Racer1};  // Racer7 is not on the roster
   engine::log::Capture capture;
   makeManager({});
   EXPECT_EQ(manager->activeAI.size(), 1u);
-  EXPECT_TRUE(capture.contains("ghost"));
+  EXPECT_TRUE(capture.contains("Racer7"));
 }
 
 TEST_F(TrafficManagerTest, SpawnIntervalFollowsTheBikeSpeed) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/mission_catalog.h"
+#include "core/player_profile.h"
+#include "core/race_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "race/ai_vehicle_controller.h"
@@ -113,6 +116,31 @@ class TrafficFixture : public testing_support::EngineFixture {
   }
   void clearRoad() {
     for (size_t i = manager->activeAI.size(); i-- > 0;) manager->makeReusable(manager->activeAI[i]);
+  }
+
+  // The player's profile; the traffic reads its defaults while there is none.
+  PlayerProfile& profile() {
+    if (!PlayerProfile::instance()) engine::GameObject::create("PlayerProfile")->addComponent<PlayerProfile>();
+    return *PlayerProfile::instance();
+  }
+  // The career catalogue with one map of one race, that race current.
+  RaceDefinition& careerRace() {
+    if (!RaceCatalog::instance()) {
+      auto* object = engine::GameObject::create("RaceCatalog", nullptr, false);
+      auto* catalog = object->addComponent<RaceCatalog>();
+      catalog->maps = {MapRaceList{"map", MapType::City, {RaceDefinition{}}}};
+      object->setActive(true);
+    }
+    RaceCatalog& catalog = *RaceCatalog::instance();
+    catalog.currentMapId = 0;
+    catalog.currentRacingType = RacingType::NormalRacing;
+    catalog.maps.front().currentRaceId = 0;
+    return catalog.maps.front().races.front();
+  }
+  // The mission catalogue; the current mission is the profile's (the first by default).
+  Mission& currentMission() {
+    if (!MissionCatalog::instance()) engine::GameObject::create("MissionCatalog")->addComponent<MissionCatalog>();
+    return *MissionCatalog::instance()->GetCurrentMission();
   }
 
   StandInBike* bike = nullptr;

@@ -1,0 +1,43 @@
+// The store as far as the race scene needs it: opened on a tab over a frozen
+// race, closed again with the time scale back at 1, and the purchase events the
+// race's dialogs wait for. The packs and their purchases come with the store itself.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+enum class StoreTab { Coin, Ticket, Vip };
+
+class StoreScreen : public engine::Component {
+ public:
+  using customModePurchasedDelegate = engine::Event<>;
+  static inline engine::Event<> ticketPurchased;
+  static inline customModePurchasedDelegate customModePurchased;
+
+  // The screen stored when it woke, else the first one in the scene (or none).
+  static StoreScreen* instance();
+  static bool isOpen();
+
+  engine::GameObject* container = nullptr;
+  engine::Text* tabTitle = nullptr;
+  // The scene's button wiring, kept as long as the widgets live.
+  engine::SubscriptionSet bindings;
+  StoreTab currentTab = StoreTab::Coin;
+
+  void display(StoreTab tab);
+  // `force` closes without the back sound.
+  void hide(bool force);
+  void closeClicked() { hide(false); }
+
+  void awake() override;
+  void onDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "race_ui/race_loading_screen.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "core/game_root.h"
+#include "core/player_profile.h"
+#include "core/race_catalog.h"
+#include "engine/core/game_object.h"
+#include "engine/core/process_state.h"
+#include "engine/core/random.h"
+#include "engine/i18n/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "race_ui/result_formats.h"
+
+namespace game {
+
+using engine::Localization;
+
+namespace {
+RaceLoadingScreen* instance_ = nullptr;
+const bool registered = engine::ProcessState::add("RaceLoadingScreen", [] { instance_ = nullptr; });
+void setActive(engine::GameObject* g, bool on) {
+  if (g) g->setActive(on);
+}
+bool active(engine::GameObject* g) { return g && g->activeSelf(); }
+void setText(engine::Text* t, const std::string& s) {
+  if (t) t->setText(s);
+}
+void setSprite(engine::Image* image, const std::string& name, bool nativeSize = false) {
+  if (!image || name.empty()) return;
+  image->setSprite(name);
+  if (nativeSize) image->setNativeSize();
+}
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+}  // namespace
+
+const std::array<const char*, 26> RaceLoadingScreen::firstNameList{
+    "Adam", "Bob", "Charlie", "David", "Edward", "Frank", "George", "Harry", "Isaac", "Jack", "Kevin", "Larry", "Michael",
+    "Nathan", "Oliver", "Peter", "Quincy", "Robert", "Steven", "Thomas", "Ulysses", "Vincent", "William", "Xander",
+    "Yusuf", "Zachary"};
+const std::array<const char*, 26> RaceLoadingScreen::lastNameList{
+    "Adams", "Brown", "Clark", "Davis", "Evans", "Franklin", "Gibson", "Harris", "Ingram", "Johnson", "Keller", "Lee",
+    "Miller", "Nelson", "O'Connor", "Parker", "Quinn", "Reed", "Stevens", "Taylor", "Underwood", "Vaughn", "Wilson",
+    "Xavier", "Young", "Zimmerman"};
+
+RaceLoadingScreen* RaceLoadingScreen::instance() {
+  if (!instance_) instance_ = engine::GameObject::findObjectOfType<RaceLoadingScreen>(true);
+  return instance_;
+}
+
+void RaceLoadingScreen::awake() {
+  (void)registered;
+  instance_ = this;
+}
+
+void RaceLoadingScreen::onDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void RaceLoadingScreen::display(bool isRace, bool isOnline) {
+  auto* s = instance();
+  if (!s) return;
+  setActive(s->flagContainer, true);
+  if (!isRace) {
+    setActive(s->loadingContainer, true);
+    return;
+  }
+  s->setRacers(isOnline);
+  setActive(s->racingContainer, true);
+}
+
+void RaceLoadingScreen::hide() {
+  auto* s = instance();
+  if (!s) return;
+  setActive(s->loadingContainer, false);
+  setActive(s->racingContainer, false);
+  setActive(s->flagContainer, false);
+}
+
+bool RaceLoadingScreen::isOpen() {
+  auto* s = instance();
+  return s && (active(s->loadingContainer) || active(s->racingContainer));
+}
+
+std::string RaceLoadingScreen::RandomName() {
+  std::string first = firstNameList[size_t(engine::Random::range(0, int(firstNameList.size())))];
+  std::string last = lastNameList[size_t(engine::Random::range(0, int(lastNameList.size())))];
+  return first + " " + last;
+}
+
+int RaceLoadingScreen::rivalPR(int vehiclePR, float difficulty) {
+  return vehiclePR + int(std::nearbyint(double(difficulty) * 70.0));  // the default rounding: halves to even
+}
+
+void RaceLoadingScreen::setRacers(bool isOnlineMode) {
+  auto* catalog = RaceCatalog::instance();
+  RaceDefinition* race = catalog ? catalog->currentRace() : nullptr;
+  if (isOnlineMode || !race) {
+    setText(prize, "");
+    setText(title, "");
+    setText(comment, "");
+  } else {
+    setText(prize, ResultFormats::points(race->prizeCoin));
+    const std::string mode = lower(enumName(race->raceMode));
+    setText(title, Localization::get("race_opt_" + mode));
+    setText(comment, Localization::get("race_comment_" + mode));
+  }
+  setActive(vsContainer, race && !race->racers.empty());
+
+  if (catalog)
+    if (auto* me = catalog->getPlayerData()) {
+      setSprite(player.photo, me->avatar.avatar);
+      setText(player.name, me->avatar.name);
+      setSprite(player.flag, me->avatar.flag);
+    }
+  if (auto* profile = PlayerProfile::instance())
+    setText(player.level, Localization::get("Level") + " " + std::to_string(profile->playerLevel()));
+  setSprite(player.stars, star, true);
+  setActive(player.container, true);
+
+  setActive(opponent.container, false);
+  for (auto& card : racers) setActive(card.container, false);
+
+  if (isOnlineMode) {
+    // The online match carries no opponent identity yet; the card shows the stars only.
+    setSprite(opponent.stars, star, true);
+    setActive(opponent.container, true);
+    return;
+  }
+  if (!race || !catalog) return;
+  auto* root = GameRoot::instance();
+  const bool madeUp = GameRoot::currentGameType == GameMode::Customizable;
+  for (size_t i = 0; i < race->racers.size() && i < racers.size(); ++i) {
+    const RacerProfile* rival = catalog->getRacerDataFromName(race->racers[i]);
+    if (!rival) continue;
+    RacerCardView& card = racers[i];
+    setActive(card.container, true);
+    if (madeUp && root && i < root->MultiplayNames.size()) {
+      root->MultiplayNames[i] = RandomName();
+      if (!root->Avaters.empty())
+        root->MultiplayAvaters[i] = root->Avaters[size_t(engine::Random::range(0, int(root->Avaters.size())))];
+      if (!root->countries.empty())
+        root->MultiplayCountries[i] =
+            root->countries[size_t(engine::Random::range(0, int(root->countries.size())))].flag;
+      setText(card.name, root->MultiplayNames[i]);
+      setSprite(card.photo, root->MultiplayAvaters[i]);
+      setSprite(card.flag, root->MultiplayCountries[i]);
+      setSprite(card.car, rival->motoPhoto);
+    } else {
+      setText(card.name, rival->avatar.name);
+      setSprite(card.photo, rival->avatar.avatar);
+      setSprite(card.flag, rival->avatar.flag);
+      setSprite(card.car, rival->vehiclePhoto);
+    }
+    setSprite(card.stars, rival->stars, true);
+    setText(card.level, "");
+    setText(card.pr, std::to_string(rivalPR(rival->vehiclePR, race->difficulty)));
+  }
+}
+
+}  // namespace game

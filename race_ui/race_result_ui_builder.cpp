@@ -1,0 +1,310 @@
+#include "race_ui/race_result_ui_builder.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/player_profile.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/i18n/localized_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "menus/store_screen.h"
+#include "race_ui/extra_life_dialog.h"
+#include "race_ui/game_over_screen.h"
+#include "race_ui/race_controls.h"
+#include "race_ui/race_loading_screen.h"
+#include "services/ad_manager.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Vector2;
+
+namespace {
+
+const Color kShade{0, 0, 0, 0.65f};
+const Color kBox = Color::fromBytes(32, 36, 50);
+const Color kWhite = Color::white();
+const Color kGold = Color::fromBytes(250, 210, 40);
+
+GameObject* node(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
+  auto* g = GameObject::create(name, parent);
+  RectTransform::of(g)->place(anchor, pos, size);
+  return g;
+}
+GameObject* fill(const std::string& name, GameObject* parent) {
+  auto* g = GameObject::create(name, parent);
+  RectTransform::of(g)->stretch();
+  return g;
+}
+Image* image(GameObject* g, const std::string& sprite, Color color) {
+  auto* i = g->addComponent<Image>(sprite);
+  i->setColor(color);
+  return i;
+}
+Text* text(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
+           TextAnchor align = TextAnchor::MiddleCenter, bool bold = false, Color color = kWhite) {
+  auto* t = node(name, parent, pos, size)->addComponent<Text>("");
+  t->fontSize = fontSize;
+  t->alignment = align;
+  t->bold = bold;
+  t->setColor(color);
+  t->raycastTarget = false;
+  return t;
+}
+Text* term(GameObject* parent, const std::string& name, const std::string& key, Vector2 pos, Vector2 size,
+           int fontSize, TextAnchor align = TextAnchor::MiddleCenter, bool bold = false, Color color = kWhite) {
+  auto* t = text(parent, name, pos, size, fontSize, align, bold, color);
+  t->gameObject()->addComponent<engine::LocalizedText>(key);
+  return t;
+}
+// A button with a caption term; `onClick` runs while `bindings` lives.
+GameObject* button(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& caption,
+                   Vector2 pos, Vector2 size, engine::SubscriptionSet& bindings, std::function<void()> onClick,
+                   Color captionColor = kWhite) {
+  auto* g = node(name, parent, pos, size);
+  image(g, sprite, kWhite);
+  auto* b = g->addComponent<engine::Button>();
+  bindings += b->onClick.subscribe(std::move(onClick));
+  if (!caption.empty()) term(g, "caption", caption, {0, 0}, size, 28, TextAnchor::MiddleCenter, true, captionColor);
+  return g;
+}
+
+RaceControls* controls() { return RaceControls::getInstance(); }
+
+void buildExtraLifeDialog(GameObject* ui) {
+  GameObject* go = ui->find("extraLifeDialog");
+  if (!go) go = GameObject::create("extraLifeDialog", ui);
+  RectTransform::of(go)->stretch();
+  auto* dialog = go->getComponent<ExtraLifeDialog>();
+  if (!dialog) dialog = go->addComponent<ExtraLifeDialog>();
+
+  auto* panel = fill("panel", go);
+  image(panel, "square", kShade);  // blocks the race's buttons below
+  auto* box = node("box", panel, {0, 0}, {640, 360});
+  image(box, "panel", kBox);
+  term(box, "title", "extralife_title", {0, 130}, {600, 60}, 40, TextAnchor::MiddleCenter, true, kGold);
+  dialog->messageLabel = text(box, "messageLabel", {0, 55}, {580, 80}, 28);
+  auto* barBack = node("timerBar", box, {0, -15}, {540, 22});
+  image(barBack, "bar", Color::fromBytes(60, 64, 80));
+  auto* fg = fill("timerProgressFG", barBack);
+  dialog->timerProgressFG = image(fg, "bar", kGold);
+  dialog->timerProgressFG->type = engine::ImageType::Filled;
+  dialog->timerProgressFG->fillMethod = engine::FillMethod::Horizontal;
+
+  dialog->skipWithTicketButton = button(box, "skipWithTicketButton", "button_yellow", "", {-140, -110}, {260, 80},
+                                        dialog->bindings, [dialog] { dialog->buttonContinueWithTicketClicked(); });
+  term(dialog->skipWithTicketButton, "caption", "continue", {-35, 0}, {170, 70}, 28, TextAnchor::MiddleCenter, true,
+       Color::fromBytes(30, 30, 30));
+  dialog->ticketLabel = text(dialog->skipWithTicketButton, "ticketLabel", {80, 0}, {90, 70}, 30,
+                             TextAnchor::MiddleCenter, true, Color::fromBytes(30, 30, 30));
+  dialog->skipWithAdButton = button(box, "skipWithAdButton", "button_green", "watchvideo", {-140, -110}, {260, 80},
+                                    dialog->bindings, [dialog] { dialog->buttonContinueWithAdClicked(); });
+  button(box, "cancelButton", "button_grey", "nothanks", {150, -110}, {240, 80}, dialog->bindings,
+         [dialog] { dialog->buttonCancelClicked(); });
+  dialog->panel = panel;
+
+  // A pop in and out, on real time so that a frozen race still sees it.
+  auto* anim = panel->addComponent<engine::Animation>();
+  anim->playAutomatically = false;
+  auto appear = std::make_shared<engine::AnimationClip>("extraLifeAppear");
+  appear->unscaledTime = true;
+  appear->setCurve("box", engine::AnimatedProperty::ScaleX, engine::AnimationCurve::linear(0, 0.6f, 0.2f, 1));
+  appear->setCurve("box", engine::AnimatedProperty::ScaleY, engine::AnimationCurve::linear(0, 0.6f, 0.2f, 1));
+  auto disappear = std::make_shared<engine::AnimationClip>("extraLifeDisappear");
+  disappear->unscaledTime = true;
+  disappear->setCurve("box", engine::AnimatedProperty::ScaleX, engine::AnimationCurve::linear(0, 1, 0.15f, 0.4f));
+  disappear->setCurve("box", engine::AnimatedProperty::ScaleY, engine::AnimationCurve::linear(0, 1, 0.15f, 0.4f));
+  anim->addClip(appear);
+  anim->addClip(disappear);
+  dialog->setAnimator(anim);
+
+  panel->setActive(false);
+  dialog->setEnabled(false);
+  ExtraLifeDialog::isOpen = false;
+}
+
+void buildStore(GameObject* ui) {
+  auto* go = fill("storeScreen", ui);
+  auto* store = go->addComponent<StoreScreen>();
+  auto* container = fill("container", go);
+  image(container, "square", Color{0, 0, 0, 0.8f});
+  auto* box = node("box", container, {0, 0}, {760, 440});
+  image(box, "panel", kBox);
+  term(box, "title", "store", {0, 170}, {700, 60}, 44, TextAnchor::MiddleCenter, true, kGold);
+  store->tabTitle = text(box, "tab", {0, 110}, {700, 50}, 32, TextAnchor::MiddleCenter, true);
+  term(box, "info", "store_unavailable", {0, 20}, {660, 110}, 26);
+  button(box, "closeButton", "button_grey", "close", {0, -150}, {240, 80}, store->bindings,
+         [store] { store->closeClicked(); });
+  store->container = container;
+  container->setActive(false);
+}
+
+struct Row {
+  const char* name;
+  const char* caption;
+  Text** points;
+  Text** coins;
+  GameObject** rowObject;
+};
+
+void buildGameOver(GameObject* ui) {
+  auto* go = fill("gameOverScreen", ui);
+  auto* screen = go->addComponent<GameOverScreen>();
+  auto* container = fill("container", go);
+  screen->container = container;
+  image(container, "square", Color{0.02f, 0.02f, 0.05f, 0.78f});
+  auto* box = node("box", container, {0, 10}, {1040, 660});
+  image(box, "panel", kBox);
+  screen->title = text(box, "title", {0, 290}, {900, 64}, 50, TextAnchor::MiddleCenter, true);
+  screen->nextMissionTitle = text(box, "nextMissionTitle", {0, 245}, {900, 36}, 24);
+
+  GameObject* dummy = nullptr;
+  const Row rows[] = {
+      {"scoreRow", "score", &screen->scorePointsLabel, &screen->scoreCoinsLabel, &dummy},
+      {"distanceRow", "distance", &screen->distancePointsLabel, &screen->distanceCoinsLabel, &dummy},
+      {"nearpassRow", "nearpass", &screen->nearpassPointsLabel, &screen->nearpassCoinsLabel, &dummy},
+      {"highspeedRow", "highspeed", &screen->highspeedPointsLabel, &screen->highspeedCoinsLabel, &dummy},
+      {"frontliftRow", "frontlift", &screen->frontliftPointsLabel, &screen->frontliftCoinsLabel, &dummy},
+      {"wronglaneRow", "wronglane", &screen->wronglanePointsLabel, &screen->wronglaneCoinsLabel,
+       &screen->wrongLaneRowGO},
+      {"eliminateRow", "eliminate", &screen->eliminatePointsLabel, &screen->eliminateCoinsLabel,
+       &screen->eliminateRowGO},
+  };
+  auto* table = node("rows", box, {-130, 40}, {680, 330});
+  float y = 150;
+  for (const Row& r : rows) {
+    auto* row = node(r.name, table, {0, y}, {680, 40});
+    term(row, "caption", r.caption, {-210, 0}, {260, 40}, 26, TextAnchor::MiddleLeft);
+    *r.points = text(row, "points", {40, 0}, {220, 40}, 26, TextAnchor::MiddleRight);
+    *r.coins = text(row, "coins", {250, 0}, {180, 40}, 26, TextAnchor::MiddleRight, true, kGold);
+    if (r.rowObject != &dummy) *r.rowObject = row;
+    y -= 46;
+  }
+  auto* total = node("totalRow", box, {-130, -170}, {680, 56});
+  image(total, "bar", Color::fromBytes(50, 56, 76));
+  term(total, "caption", "total", {-210, 0}, {260, 50}, 32, TextAnchor::MiddleLeft, true);
+  screen->totalCoinsLabel = text(total, "coins", {230, 0}, {220, 50}, 36, TextAnchor::MiddleRight, true, kGold);
+
+  // Right column: level, gain, stamps, mode icons.
+  auto* side = node("side", box, {345, 60}, {300, 420});
+  term(side, "levelCaption", "level", {0, 175}, {280, 36}, 24);
+  screen->levelLabel = text(side, "levelLabel", {0, 130}, {120, 60}, 48, TextAnchor::MiddleCenter, true);
+  auto* barBack = node("levelBarBack", side, {0, 85}, {240, 18});
+  image(barBack, "bar", Color::fromBytes(60, 64, 80));
+  screen->levelBar = image(fill("levelBar", barBack), "bar", Color::fromBytes(60, 190, 80));
+  screen->levelBar->type = engine::ImageType::Filled;
+  screen->levelXPLabel = text(side, "levelXPLabel", {0, 50}, {240, 36}, 26);
+  screen->gainMultiplierGO = node("gainMultiplier", side, {0, -10}, {200, 56});
+  image(screen->gainMultiplierGO, "button_purple", kWhite);
+  screen->gainMultiplierLabel =
+      text(screen->gainMultiplierGO, "label", {0, 0}, {200, 56}, 32, TextAnchor::MiddleCenter, true);
+  screen->cupGO = node("cup", side, {-70, -90}, {64, 64});
+  image(screen->cupGO, "glyph_\xE2\x98\x85", kGold);
+  screen->prizeGO = node("prize", side, {-70, -90}, {64, 64});
+  image(screen->prizeGO, "icon_coin", kGold);
+  screen->raceBonusGO = node("raceBonus", side, {60, -90}, {200, 70});
+  image(screen->raceBonusGO, "frame_gold", kWhite);
+  screen->raceBonusIcon = image(node("icon", screen->raceBonusGO, {-65, 0}, {48, 48}), "icon_close", kWhite);
+  screen->raceBonusCoinsLabel =
+      text(screen->raceBonusGO, "coins", {30, 0}, {130, 60}, 26, TextAnchor::MiddleCenter, true, kGold);
+  screen->newHighScoreGO = node("newHighScore", box, {300, -150}, {300, 80});
+  image(screen->newHighScoreGO, "frame_red", kWhite);
+  term(screen->newHighScoreGO, "label", "newhighscore", {0, 0}, {290, 70}, 30, TextAnchor::MiddleCenter, true,
+       Color::fromBytes(240, 80, 80));
+
+  // Buttons along the bottom; the race controls carry their clicks to the session.
+  const Vector2 size{220, 76};
+  const float by = -270;
+  screen->restartButton = button(box, "restartButton", "button_blue", "restart", {-370, by}, size, screen->bindings, [] {
+    if (auto* c = controls()) c->restartClicked();
+    else RaceControls::restartPressed.raise();
+  });
+  screen->nextButton = button(box, "nextButton", "button_green", "next", {-370, by}, size, screen->bindings, [] {
+    if (auto* c = controls()) c->nextClicked();
+    else RaceControls::nextPressed.raise();
+  });
+  screen->upgradeCarGO = button(box, "upgradeButton", "button_orange", "garage", {-125, by}, size, screen->bindings, [] {
+    if (auto* c = controls()) c->garageClicked();
+    else RaceControls::garagePressed.raise();
+  });
+  screen->watchAndMultiplyButton = button(box, "watchAndMultiplyButton", "button_yellow", "doublecoins", {125, by},
+                                          size, screen->bindings, [screen] { screen->watchRewardedVideo(); },
+                                          Color::fromBytes(30, 30, 30));
+  screen->buyButton = button(box, "buyButton", "button_purple", "", {370, by}, size, screen->bindings, [] {});
+  screen->buyPriceLabel = text(screen->buyButton, "price", {0, 0}, size, 26, TextAnchor::MiddleCenter, true);
+  button(box, "homeButton", "button_grey", "home", {370, by}, size, screen->bindings, [] {
+    if (auto* c = controls()) c->homeClicked();
+    else RaceControls::homePressed.raise();
+  });
+  screen->buyButton->setActive(false);
+  container->setActive(false);
+  RaceControls::gameOverIsOpen = [] { return GameOverScreen::isOpen(); };
+}
+
+RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
+  RacerCardView v;
+  v.container = node(name, parent, pos, {260, 300});
+  image(v.container, "panel", kBox);
+  v.photo = image(node("photo", v.container, {0, 70}, {110, 110}), "circle_grey", kWhite);
+  v.flag = image(node("flag", v.container, {85, 110}, {44, 30}), "square_blue", kWhite);
+  v.name = text(v.container, "name", {0, -10}, {240, 36}, 24, TextAnchor::MiddleCenter, true);
+  v.stars = image(node("stars", v.container, {0, -45}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
+  v.level = text(v.container, "level", {0, -80}, {240, 30}, 20);
+  v.car = image(node("car", v.container, {-60, -120}, {90, 40}), "square_grey", kWhite);
+  v.pr = text(v.container, "pr", {60, -120}, {110, 36}, 22, TextAnchor::MiddleCenter, true, kGold);
+  return v;
+}
+
+void buildLoadingScreen(GameObject* ui) {
+  auto* go = fill("loadingScreen", ui);
+  auto* screen = go->addComponent<RaceLoadingScreen>();
+  screen->loadingContainer = fill("loadingContainer", go);
+  image(screen->loadingContainer, "square", Color::fromBytes(12, 14, 20));
+  term(screen->loadingContainer, "label", "loading", {0, 0}, {600, 80}, 44, TextAnchor::MiddleCenter, true);
+  screen->racingContainer = fill("racingContainer", go);
+  image(screen->racingContainer, "square", Color::fromBytes(12, 14, 20));
+  screen->title = text(screen->racingContainer, "title", {0, 300}, {1000, 60}, 44, TextAnchor::MiddleCenter, true);
+  screen->comment = text(screen->racingContainer, "comment", {0, 250}, {1000, 40}, 24);
+  screen->prize = text(screen->racingContainer, "prize", {0, 200}, {400, 44}, 32, TextAnchor::MiddleCenter, true, kGold);
+  screen->player = card(screen->racingContainer, "player", {-460, -40});
+  screen->vsContainer = node("vsContainer", screen->racingContainer, {140, -40}, {900, 320});
+  text(screen->vsContainer, "vs", {-330, 0}, {100, 80}, 56, TextAnchor::MiddleCenter, true, kGold)->setText("VS");
+  for (int i = 0; i < 3; ++i)
+    screen->racers.push_back(card(screen->vsContainer, "racer" + std::to_string(i), {-140.0f + 280.0f * i, 0}));
+  screen->opponent = card(screen->vsContainer, "opponent", {-140, 0});
+  screen->loadingContainer->setActive(false);
+  screen->racingContainer->setActive(false);
+}
+
+}  // namespace
+
+void buildRaceResultUi() {
+  GameObject* ui = GameObject::findInScene("RaceUI");
+  if (!ui) ui = GameObject::create("RaceUI");
+  if (!ui->getComponent<engine::Canvas>()) ui->addComponent<engine::Canvas>();
+  // A race started without the boot scene (tests, --scene game) still has a profile to pay into.
+  if (!PlayerProfile::instance()) {
+    auto* profile = GameObject::create("PlayerProfile");
+    GameObject::dontDestroyOnLoad(profile);
+    profile->addComponent<PlayerProfile>();
+  }
+  if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
+  buildExtraLifeDialog(ui);
+  buildGameOver(ui);
+  buildStore(ui);
+  buildLoadingScreen(ui);
+}
+
+}  // namespace game

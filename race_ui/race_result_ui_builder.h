@@ -1,0 +1,10 @@
+// Builds the race scene's end-of-run interface under the "RaceUI" canvas: the
+// extra-life dialog, the ticket store it opens, the game-over screen and the
+// loading cover, plus the advert manager they ask for rewarded adverts.
+#pragma once
+
+namespace game {
+
+void buildRaceResultUi();
+
+}  // namespace game

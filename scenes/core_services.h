@@ -1,0 +1,14 @@
+// The application core every scene stands on, made whichever scene the process
+// starts in: the player profile and the race and mission catalogues (on objects
+// that outlive scene loads), and the game data they and the roots are filled from.
+#pragma once
+
+namespace game {
+
+struct GameData;
+
+// Creates what is missing and returns the game data, read from disk once per
+// process (empty tables, logged, when the data does not load).
+const GameData& ensureCoreServices();
+
+}  // namespace game
