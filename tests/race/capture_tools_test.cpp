@@ -16,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/ik/two_bone_ik.h"
+#include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"

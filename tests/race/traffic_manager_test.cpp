@@ -337,9 +337,10 @@ TEST_F(TrafficManagerTest, ContactEntersOnceStaysThenExits) {
   bike->speed = 60;  // catching up with a slightly slower car: a small hit
   bike->transform().setPosition({1.45f, 0, 0});
   AiVehicleController* ai = place(manager->usableTrafficAI, 2, 2.5f);
-  auto p = ai->gameObject()->transform().localPosition();
   ai->nextLanePosition = 1.45f;  // dead ahead, without the lateral jitter of high-level vehicles
-  ai->gameObject()->transform().setLocalPosition({1.45f, 0, p.z});
+  // Just touching the bike's front, whatever the length of the model the pool handed out.
+  const float touchingZ = ai->halfLength + bike->hl - 0.2f;
+  ai->gameObject()->transform().setLocalPosition({1.45f, 0, touchingZ});
   ai->speed = ai->targetSpeed = ai->topSpeed = 55;
   ai->accelerationSpeed = 0;
   ai->brakeSpeed = 0;
