@@ -6,6 +6,7 @@
 #include <charconv>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -17,7 +18,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/core/routine.h"
 #include "engine/net/http_client.h"
+#include "engine/ui/ui_texture.h"
 #include "platform/device_info.h"
 
 namespace game {
@@ -114,34 +117,30 @@ std::string GameUtilities::ucFirst(const std::string& text) {
 
 namespace {
 
-std::string pictureFormat(const std::string& b) {
-  auto starts = [&](std::string_view magic) { return b.size() >= magic.size() && b.compare(0, magic.size(), magic) == 0; };
-  if (starts("\x89PNG\r\n\x1a\n")) return "png";
-  if (starts("\xff\xd8\xff")) return "jpeg";
-  if (starts("GIF87a") || starts("GIF89a")) return "gif";
-  if (starts("BM")) return "bmp";
-  return {};
+// A free function rather than a lambda: its arguments live in the routine's frame.
+engine::Routine downloadPicture(std::string url, std::weak_ptr<const void> ownerLife, LoadImageResultDelegate result) {
+  auto reply = std::make_shared<std::optional<engine::HttpResult>>();
+  auto request = engine::HttpClient::download(
+      url, engine::HttpOptions{}, [reply](const engine::HttpResult& r) { *reply = r; }, std::move(ownerLife));
+  // Ends on the reply, or when the client dropped the request (a process reset).
+  co_await engine::WaitUntil{
+      [&reply, &request] { return reply->has_value() || !engine::HttpClient::isPending(request); }};
+  std::shared_ptr<engine::UiTexture> picture;
+  if (!reply->has_value()) {
+    engine::log::warn("Picture download from {} was dropped; no picture", url);
+  } else if (!(*reply)->ok) {
+    engine::log::warn("Picture download from {} failed: {}; no picture", url, (*reply)->error);
+  } else {
+    picture = engine::UiTexture::decode((*reply)->body, url);  // logs what it cannot read
+  }
+  result(std::move(picture));
 }
 
 }  // namespace
 
 void GameUtilities::loadImageWithCache(const std::string& url, engine::Component* owner, LoadImageResultDelegate result) {
   if (!owner || !result) return;
-  engine::Weak<engine::Component> weakOwner(owner);
-  engine::HttpClient::download(
-      url, engine::HttpOptions{},
-      [weakOwner, result](const engine::HttpResult& r) {
-        // The download lives and dies with its component, as a routine of it would.
-        auto* o = weakOwner.get();
-        if (!o || !o->gameObject() || !o->gameObject()->activeInHierarchy()) return;
-        std::string format = r.ok ? pictureFormat(r.body) : std::string{};
-        if (format.empty()) {
-          result(nullptr);
-          return;
-        }
-        result(std::make_shared<const DownloadedPicture>(DownloadedPicture{r.body, format}));
-      },
-      owner->lifetime());
+  owner->startRoutine(downloadPicture(url, owner->lifetime(), std::move(result)));
 }
 
 std::vector<CodedSKU> GameUtilities::DecodeCodedSkus(const std::string& sku) {

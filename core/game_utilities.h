@@ -17,6 +17,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Prefab;
+class UiTexture;
 }  // namespace engine
 
 namespace game {
@@ -29,13 +30,9 @@ struct CodedSKU {
   std::string model;
 };
 
-// A downloaded picture: its encoded bytes and the format recognised in them.
-struct DownloadedPicture {
-  std::string bytes;
-  std::string format;  // "png", "jpeg", "gif" or "bmp"
-};
-// Called once: with the picture, or with null when the download failed.
-using LoadImageResultDelegate = std::function<void(std::shared_ptr<const DownloadedPicture>)>;
+// Called once: with the downloaded picture (its texture() serves materials), or
+// with null when the download failed or brought no picture.
+using LoadImageResultDelegate = std::function<void(std::shared_ptr<engine::UiTexture>)>;
 
 // The hardware figures the quality estimate counts.
 struct DeviceFigures {
@@ -75,8 +72,11 @@ class GameUtilities {
 
   static std::string ucFirst(const std::string& text);
 
-  // Downloads the picture for owner (dropped when owner is gone) and calls
-  // result once. Nothing is cached.
+  // Downloads the picture at url on a routine of owner and calls result once
+  // with it, or with null (and a warning in the log) when the request fails or
+  // the reply is no picture. The routine lives and dies with owner: an owner
+  // that is missing, inactive or goes away gets no call. Nothing is cached, so
+  // each call downloads again.
   static void loadImageWithCache(const std::string& url, engine::Component* owner, LoadImageResultDelegate result);
 
   static std::vector<CodedSKU> DecodeCodedSkus(const std::string& sku);

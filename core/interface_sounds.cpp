@@ -5,22 +5,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/synth.h"
+#include "core/sound_synthesis.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 
 namespace game {
 
-using engine::AudioClip;
-using engine::Envelope;
-using engine::Resources;
-using engine::Synth;
-using engine::Waveform;
+using namespace synthesis;
 
 namespace {
-
-constexpr int kRate = Synth::kSampleRate;
 
 // A mixing buffer: notes, noise and glides laid at times, then scaled to a peak.
 // Music buffers wrap what runs past their end round to the start, so they loop without a gap.
@@ -48,11 +40,7 @@ class Mix {
     const size_t n = static_cast<size_t>(seconds * kRate);
     float low = 0;
     for (size_t i = 0; i < n; ++i) {
-      seed ^= seed << 13;
-      seed ^= seed >> 17;
-      seed ^= seed << 5;
-      const float white = static_cast<float>(seed) / 2147483648.0f - 1.0f;
-      low += (white - low) * std::clamp(brightness, 0.01f, 1.0f);
+      low += (whiteNoise(seed) - low) * std::clamp(brightness, 0.01f, 1.0f);
       put(at, i, low * env.at(static_cast<float>(i) / kRate, seconds) * gain);
     }
   }
@@ -61,13 +49,7 @@ class Mix {
   void shape(F fn) {
     for (size_t i = 0; i < s_.size(); ++i) s_[i] *= fn(static_cast<double>(i) / kRate);
   }
-  std::shared_ptr<AudioClip> clip(const std::string& name, float peak) {
-    float top = 0;
-    for (float v : s_) top = std::max(top, std::fabs(v));
-    if (top > 1e-6f)
-      for (float& v : s_) v *= peak / top;
-    return std::make_shared<AudioClip>(name, std::move(s_), kRate);
-  }
+  std::shared_ptr<AudioClip> clip(const std::string& name, float peak) { return clipAtPeak(name, std::move(s_), peak); }
 
  private:
   void put(double at, size_t i, float v) {

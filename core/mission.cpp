@@ -39,9 +39,7 @@ void Mission::TranslateTitle() {
 
 bool Mission::isFinished() const { return engine::Prefs::getInt("missFinish" + std::to_string(id), 0) == 1; }
 void Mission::setIsFinished(bool value) const { engine::Prefs::setInt("missFinish" + std::to_string(id), value ? 1 : 0); }
-bool Mission::isCollected() const { return engine::Prefs::getInt("missCollect" + std::to_string(id), 0) == 1; }
-void Mission::setIsCollected(bool value) const {
-  engine::Prefs::setInt("missCollect" + std::to_string(id), value ? 1 : 0);
-}
+bool Mission::isCollected() const { return engine::Prefs::getInt(collectedKey(id), 0) == 1; }
+void Mission::setIsCollected(bool value) const { engine::Prefs::setInt(collectedKey(id), value ? 1 : 0); }
 
 }  // namespace game

@@ -29,11 +29,14 @@ class Mission {
 
   std::string titleTerm() const;
 
-  // Persisted under "missFinish" + id and "missCollect" + id.
+  // Persisted under "missFinish" + id and collectedKey(id).
   bool isFinished() const;
   void setIsFinished(bool value) const;
   bool isCollected() const;
   void setIsCollected(bool value) const;
+  // "missCollect" + id: the one key of a mission's collected reward, shared by
+  // the record, the profile's accessors and the cloud restore.
+  static std::string collectedKey(int id) { return "missCollect" + std::to_string(id); }
 
   int id = 0;
   int level = 0;

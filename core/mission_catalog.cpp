@@ -79,8 +79,8 @@ std::vector<Mission> MissionCatalog::buildTable() {
   return table;
 }
 
-// The collected flag is kept under "missCollect" alone (the mission's own key, which
-// the cloud restore writes); waking reads it instead of overwriting it.
+// The profile's collected flag and the mission's are one key (Mission::collectedKey),
+// so waking has nothing to copy from the profile.
 void MissionCatalog::awake() {
   stored = this;
   missions = buildTable();

@@ -1,4 +1,4 @@
-// One room of the online lobby; entry k of the synced room list is the room of map k.
+// One online room of the synced room list; SyncedSettings::roomsOfMap finds a map's rooms.
 #pragma once
 
 #include <cstdint>

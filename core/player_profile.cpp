@@ -13,6 +13,7 @@
 #include "core/game_root.h"
 #include "core/game_utilities.h"
 #include "core/garage_item.h"
+#include "core/mission.h"
 #include "core/profile_dates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -491,8 +492,10 @@ void PlayerProfile::setHighscoreForMaxDistance(float v) {
   Prefs::setFloat("highscoreForMaxDistance", std::max(highscoreForMaxDistance(), v));
 }
 
-bool PlayerProfile::getIsMissionRewardCollected(int id) const { return readFlag(fmt::format("miss_{}", id), false); }
-void PlayerProfile::setIsMissionRewardCollected(int id, bool c) { writeFlag(fmt::format("miss_{}", id), c); }
+// The mission's own key rather than a second "miss_" flag: the restore writes
+// this one, and a second key would read false for every reward collected.
+bool PlayerProfile::getIsMissionRewardCollected(int id) const { return readFlag(Mission::collectedKey(id), false); }
+void PlayerProfile::setIsMissionRewardCollected(int id, bool c) { writeFlag(Mission::collectedKey(id), c); }
 
 // ---------------------------------------------------------------- online races
 
@@ -922,7 +925,7 @@ void PlayerProfile::LoadGame(const CloudSaveSnapshot& s) {
       engine::log::info("Moto : {}  {}", model, owned ? "True" : "False");
     }
   if (s.collectedMissions)
-    for (auto& [id, collected] : *s.collectedMissions) writeFlag(fmt::format("missCollect{}", id), collected);
+    for (auto& [id, collected] : *s.collectedMissions) writeFlag(Mission::collectedKey(id), collected);
 
   GameRoot::resetSelection();
 }

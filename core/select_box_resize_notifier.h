@@ -1,22 +1,10 @@
 // Tells the country list to lay its contents out again whenever this rectangle changes size.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "core/size_change_notifier.h"
 
 namespace game {
 
-class SelectBoxParent;
-
-class SelectBoxResizeNotifier : public engine::Component {
- public:
-  SelectBoxParent* parentSelectBox = nullptr;
-
-  void onEnable() override;
-  void lateUpdate() override;
-
- private:
-  engine::Vector2 lastSize_;
-};
+class SelectBoxResizeNotifier final : public SizeChangeNotifier {};
 
 }  // namespace game

@@ -19,7 +19,21 @@
 namespace game {
 namespace {
 
+// One flag for the process, not one a settings object: every scene's root has
+// its own object, and syncs asked for from any of them must never overlap.
+bool isSyncing = false;
+
+// Held by a running sync; cleared however the sync ends, also when its routine is
+// stopped with the object it runs on, so later syncs never wait for it forever.
+struct SyncInFlight {
+  SyncInFlight() { isSyncing = true; }
+  ~SyncInFlight() { isSyncing = false; }
+  SyncInFlight(const SyncInFlight&) = delete;
+  SyncInFlight& operator=(const SyncInFlight&) = delete;
+};
+
 const bool registered = engine::ProcessState::add("SyncedSettings", [] {
+  isSyncing = false;
   SyncedSettings::exitAppsChanged.clear();
   SyncedSettings::offersChanged.clear();
   SyncedSettings::videoSettingsChanged.clear();
@@ -189,6 +203,24 @@ void SyncedSettings::SetValuesWithObject(const Json& data) {
   if (videosDiffer && videoSettingsChanged.hasSubscribers()) videoSettingsChanged.raise();
 }
 
+std::vector<const OnlineRoomType*> SyncedSettings::roomsOfMap(MapType map) const {
+  auto of = [this](MapType m) {
+    std::vector<const OnlineRoomType*> rooms;
+    for (const auto& room : gameTypes)
+      if (room.Level == m) rooms.push_back(&room);
+    return rooms;
+  };
+  auto rooms = of(map);
+  if (rooms.empty() && map != MapType::Desert) rooms = of(MapType::Desert);
+  return rooms;
+}
+
+const OnlineRoomType* SyncedSettings::roomOfMap(MapType map, int position) const {
+  const auto rooms = roomsOfMap(map);
+  if (position < 0 || position >= static_cast<int>(rooms.size())) return nullptr;
+  return rooms[static_cast<size_t>(position)];
+}
+
 SyncedSettings SyncedSettings::sceneDefaults() {
   SyncedSettings s;
   const std::string path = CatalogLoader::assetRoot() + "/synced_settings_default.json";
@@ -223,23 +255,23 @@ void SyncedSettings::Init() {
   isReady = true;
 }
 
+bool SyncedSettings::syncing() { return isSyncing; }
+
 void SyncedSettings::SyncWithWeb(SyncType syncType) {
-  GameRoot* root = GameRoot::instance();
-  // The routine reads and writes this object across frames, so it must run on
-  // the root that owns it: then both go away together.
-  if (!root || &root->syncedData != this) {
-    engine::log::warn("Settings sync skipped: these settings do not belong to the current root");
+  PlayerProfile* profile = PlayerProfile::instance();
+  if (!profile) {
+    engine::log::warn("Settings sync skipped: no player profile");
     return;
   }
-  root->startRoutine(WaitAndSync(syncType));
+  profile->startRoutine(WaitAndSync(syncType));
 }
 
 engine::Routine SyncedSettings::WaitAndSync(SyncType syncType) {
   while (isSyncing) co_await engine::WaitSeconds{0.5};
-  GameRoot* root = GameRoot::instance();
-  if (!root || &root->syncedData != this) co_return;
+  PlayerProfile* profile = PlayerProfile::instance();
+  if (!profile) co_return;
   // Started, not awaited: it marks itself busy before any waiting sync looks again.
-  root->startRoutine(SyncWithWebEnumerator(syncType));
+  profile->startRoutine(SyncWithWebEnumerator(syncType));
 }
 
 SyncedSettings::FormFields SyncedSettings::FormData(SyncType syncType) {
@@ -282,13 +314,9 @@ SyncedSettings::FormFields SyncedSettings::FormData(SyncType syncType) {
 
 engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
   auto url = SyncServer::syncUrl();
-  GameRoot* root = GameRoot::instance();
-  if (!url || !root) co_return;
-  if (!PlayerProfile::instance()) {
-    engine::log::warn("Settings sync skipped: no player profile");
-    co_return;
-  }
-  isSyncing = true;
+  PlayerProfile* owner = PlayerProfile::instance();
+  if (!url || !owner) co_return;
+  const SyncInFlight busy;
 
   engine::HttpOptions options;
   options.connectTimeout = connectTimeout;
@@ -296,7 +324,7 @@ engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
   options.maxBytes = kMaxReplyBytes;
   auto result = std::make_shared<std::optional<engine::HttpResult>>();
   auto request = engine::HttpClient::postForm(
-      *url, FormData(syncType), options, [result](const engine::HttpResult& r) { *result = r; }, root->lifetime());
+      *url, FormData(syncType), options, [result](const engine::HttpResult& r) { *result = r; }, owner->lifetime());
   // Ends on the reply, or when the client dropped the request (a process reset).
   // The predicate reads the frame's locals by reference: they live as long as the routine.
   co_await engine::WaitUntil{[&result, &request] {
@@ -304,7 +332,6 @@ engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
   }};
 
   if (!result->has_value() || !(*result)->ok) {
-    isSyncing = false;
     engine::log::warn("Settings sync failed: {}", result->has_value() ? (*result)->error : "request dropped");
     co_return;
   }
@@ -321,7 +348,8 @@ engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
         if (reply->settings) {
           Json settings = normalized(*reply->settings);
           engine::Prefs::setString(kCacheKey, settings.dump());
-          SetValuesWithObject(settings);
+          // The root that asked may have gone with its scene; the cache reaches later ones.
+          if (GameRoot* root = GameRoot::instance()) root->syncedData.SetValuesWithObject(settings);
         }
         settingsOnly = syncType == SyncType::SETTINGS;
       }
@@ -341,7 +369,6 @@ engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
     engine::log::error("{}", SyncResponse::redactedForLog(body));
     engine::log::error("{}", e.what());
   }
-  isSyncing = false;
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // The values the game's settings server may change without an update, cached
 // under "settings", and the client that syncs them. The application root holds
-// one (`GameRoot.syncedData`); syncs run as routines on `GameRoot::instance`.
+// one (`GameRoot.syncedData`). Syncs run as routines on the player profile, which
+// lives for the whole run: a root goes with its scene, and a sync asked for at
+// launch would go with the boot scene. A reply's settings go to the cache and to
+// the root current when it arrives.
 #pragma once
 
 #include <chrono>
@@ -93,15 +96,25 @@ class SyncedSettings {
   // order, bad values dropped, absent lists, records and texts as null.
   static Json normalized(const Json& data);
 
+  // The online rooms of a map: the entries of `gameTypes` whose `Level` is the
+  // map, in list order. The list holds four a map for City, Village, Winter and
+  // Desert (entries 4 x map + k, as the map screen's room points read it); found
+  // by `Level`, a list in another layout (an older server's one room a map) still
+  // answers right. A map without rooms of its own uses the Desert's.
+  std::vector<const OnlineRoomType*> roomsOfMap(MapType map) const;
+  // Room `position` (from 0) of the map, or null when it has none there.
+  const OnlineRoomType* roomOfMap(MapType map, int position = 0) const;
+
   // Sync with the settings server (the platform callbacks ask for USER).
   void SyncWithWeb(SyncType syncType);
-  engine::Routine WaitAndSync(SyncType syncType);
-  engine::Routine SyncWithWebEnumerator(SyncType syncType);
+  static engine::Routine WaitAndSync(SyncType syncType);
+  static engine::Routine SyncWithWebEnumerator(SyncType syncType);
   // The request form: 24 fields in the server's order, "cars[]" repeated.
   static FormFields FormData(SyncType syncType);
 
   bool ready() const { return isReady; }
-  bool syncing() const { return isSyncing; }
+  // A sync is in flight in this process (whichever root asked for it).
+  static bool syncing();
 
   // Limits of one sync transfer; tests shorten them.
   static inline std::chrono::milliseconds connectTimeout{10000};
@@ -109,7 +122,6 @@ class SyncedSettings {
 
  private:
   bool isReady = false;
-  bool isSyncing = false;
 };
 
 }  // namespace game

@@ -1,10 +1,28 @@
 #include "scenes/core_services.h"
 
 #include "core/catalog_loader.h"
+#include "core/interface_sounds.h"
+#include "core/menu_sound_manager.h"
+#include "core/message_popup.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 
 namespace game {
+
+namespace {
+
+// Clips and the popup's template once per process; the manager and the popup
+// once per scene, living with it like every other screen object: a question
+// left open must not carry into the next scene with actions bound to the last.
+void ensureInterfaceKit() {
+  registerInterfaceSounds();
+  MessagePopup::registerTemplate();
+  if (!MenuSoundManager::instance()) MenuSoundManager::create();
+  if (!MessagePopup::instance()) engine::Resources::instantiate(MessagePopup::kTemplatePath);
+}
+
+}  // namespace
 
 const GameData& ensureCoreServices() {
   // The files do not change while the game runs; scene loads and test resets reuse them.
@@ -19,6 +37,7 @@ const GameData& ensureCoreServices() {
     profileObject->addComponent<PlayerProfile>();
   }
   CatalogLoader::installCatalogues(data);
+  ensureInterfaceKit();
   return data;
 }
 

@@ -1,14 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <thread>
 
 #include "core/game_utilities.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/graphics/png_file.h"
+#include "engine/net/http_client.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_texture.h"
 #include "platform/device_info.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/run_redline.h"
 
 using namespace game;
 
@@ -129,20 +141,95 @@ TEST_F(GameUtilitiesScene, AddChildAttachesACopyOnlyWhenThereIsAParent) {
   EXPECT_EQ(loose->transform().localScale(), (engine::Vector3{2, 2, 2}));
 }
 
-TEST_F(GameUtilitiesScene, AFailedPictureDownloadReportsNothing) {
-  auto* owner = engine::GameObject::create("Billboard")->addComponent<engine::Component>();
-  int calls = 0;
-  bool gotPicture = true;
-  GameUtilities::loadImageWithCache("http://127.0.0.1:9/none.png", owner, [&](auto picture) {
-    ++calls;
-    gotPicture = picture != nullptr;
+// A 3x2 PNG whose pixels are all different, as a server would send it.
+std::string pngBytes(std::vector<uint8_t>& pixels) {
+  pixels.clear();
+  for (int i = 0; i < 6; ++i) pixels.insert(pixels.end(), {uint8_t(40 * i), uint8_t(255 - 30 * i), uint8_t(7 * i), 255});
+  const std::string dir = testing_support::makeTempDir("redline-picture");
+  const std::string path = dir + "/p.png";
+  EXPECT_TRUE(engine::writePng(path, 3, 2, pixels));
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove_all(dir);
+  return bytes;
+}
+
+TEST_F(GameUtilitiesScene, APictureDownloadGivesATextureOrNothingWithAReason) {
+  std::vector<uint8_t> pixels;
+  const std::string png = pngBytes(pixels);
+  testing_support::LoopbackHttpServer server([&](const auto& req, httplib::Response& res) {
+    if (req.path == "/promo.png") res.set_content(png, "image/png");
+    else if (req.path == "/page.html") res.set_content("<html>not a picture</html>", "text/html");
+    else res.status = 404;
   });
-  for (int i = 0; i < 5000 && calls == 0; ++i) {
-    step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  struct Case {
+    std::string url;
+    bool picture;
+    const char* logged;  // a fragment of the warning or error, for the failures
+  };
+  const Case cases[] = {
+      {server.url("/promo.png"), true, ""},
+      {server.url("/missing.png"), false, "Picture download from"},
+      {server.url("/page.html"), false, "Cannot read the picture"},
+      {"http://127.0.0.1:9/refused.png", false, "Picture download from"},
+  };
+  auto* owner = engine::GameObject::create("Billboard")->addComponent<engine::Component>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    engine::log::Capture capture;
+    int calls = 0;
+    std::shared_ptr<engine::UiTexture> got;
+    GameUtilities::loadImageWithCache(c.url, owner, [&](std::shared_ptr<engine::UiTexture> picture) {
+      ++calls;
+      got = std::move(picture);
+    });
+    ASSERT_TRUE(testing_support::pumpUntil([&] { step(); }, [&] { return calls > 0; }));
+    step(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got != nullptr, c.picture);
+    if (got) {
+      EXPECT_EQ(got->width(), 3);
+      EXPECT_EQ(got->height(), 2);
+      EXPECT_EQ(got->pixels(), pixels);
+      ASSERT_NE(got->texture(), nullptr);  // the same picture for a material
+      EXPECT_EQ(got->texture()->pixels(), pixels);
+    } else {
+      EXPECT_TRUE(capture.contains(c.logged)) << c.logged;
+    }
   }
-  EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(gotPicture);
+}
+
+TEST_F(GameUtilitiesScene, APictureDownloadDiesWithItsOwner) {
+  std::vector<uint8_t> pixels;
+  const std::string png = pngBytes(pixels);
+  std::atomic<bool> release{false};
+  testing_support::LoopbackHttpServer server([&](const auto&, httplib::Response& res) {
+    for (int i = 0; i < 20000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    res.set_content(png, "image/png");
+  });
+  struct Case {
+    const char* what;
+    std::function<void(engine::GameObject*)> end;
+  };
+  const Case cases[] = {
+      {"destroyed", [](engine::GameObject* g) { engine::GameObject::destroy(g); }},
+      {"deactivated", [](engine::GameObject* g) { g->setActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    release = false;
+    const size_t before = server.requestCount();
+    auto* owner = engine::GameObject::create("Billboard")->addComponent<engine::Component>();
+    int calls = 0;
+    GameUtilities::loadImageWithCache(server.url("/promo.png"), owner, [&](auto) { ++calls; });
+    ASSERT_TRUE(testing_support::pumpUntil([&] { step(); }, [&] { return server.requestCount() > before; }));
+    c.end(owner->gameObject());
+    step();
+    release = true;
+    ASSERT_TRUE(testing_support::pumpUntil([&] { step(); }, [] { return engine::HttpClient::pendingCount() == 0; }));
+    step(3);
+    EXPECT_EQ(calls, 0);
+  }
 }
 
 }  // namespace

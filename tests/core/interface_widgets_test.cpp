@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game_services_panel.h"
 #include "core/light_intensity_fade.h"
 #include "core/numerator.h"
 #include "core/player_profile.h"
+#include "core/select_box_parent.h"
+#include "core/select_box_resize_notifier.h"
+#include "core/select_list_resize_notifier.h"
 #include "core/selection_marker.h"
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_fixture.h"
 
@@ -121,6 +127,43 @@ TEST_F(InterfaceWidgetsTest, TheGamesPanelOpensClosesAndCallsTheServiceWhenThere
   EXPECT_EQ(boards, 1);
   panel->buttonCloseClicked();
   EXPECT_FALSE(GameServicesPanel::isOpen());
+}
+
+// Both lists' notifiers ask their list to lay out again once per change of size,
+// and not for the size they had when enabled.
+TEST_F(InterfaceWidgetsTest, ResizeNotifiersReportEachNewSizeOnce) {
+  struct List : SelectBoxParent {
+    int resized = 0;
+    void optionSelected(SelectBoxOption*) override {}
+    void resizeContents() override { ++resized; }
+  };
+  struct Case {
+    const char* kind;
+    std::function<SizeChangeNotifier*(GameObject*)> add;
+  };
+  const Case cases[] = {
+      {"country list", [](GameObject* g) { return g->addComponent<SelectBoxResizeNotifier>(); }},
+      {"language list", [](GameObject* g) { return g->addComponent<SelectListResizeNotifier>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    List list;
+    auto* go = GameObject::create("content", nullptr, false);
+    auto* rect = engine::RectTransform::of(go);
+    rect->setSize({300, 200});
+    c.add(go)->parentSelectBox = &list;
+    go->setActive(true);
+    step(2);
+    EXPECT_EQ(list.resized, 0);
+    rect->setSize({300, 480});
+    step(2);
+    EXPECT_EQ(list.resized, 1);
+    rect->setSize({320, 480});
+    step();
+    EXPECT_EQ(list.resized, 2);
+    GameObject::destroy(go);
+    step();
+  }
 }
 
 }  // namespace

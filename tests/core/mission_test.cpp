@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "core/catalog_terms.h"
+#include "core/cloud_save_snapshot.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
@@ -202,6 +205,45 @@ TEST_F(MissionTest, CollectedRewardsAreKeptUnderOneKeyAcrossWakes) {
   EXPECT_EQ(MissionCatalog::instance(), catalog);
   EXPECT_TRUE(mission(2).isCollected()) << "a new wake keeps what was collected";
   EXPECT_EQ(catalog->GetUncollectedRewardsCount(), 3);
+}
+
+// Whoever writes a mission's collected flag (the profile, the mission record or a
+// cloud restore), every reader sees it, also after the catalogue wakes again.
+TEST_F(MissionTest, TheProfileTheRecordAndTheRestoreShareTheCollectedFlag) {
+  struct Case {
+    const char* writer;
+    std::function<void(int, bool)> write;
+  };
+  const Case cases[] = {
+      {"profile", [&](int id, bool v) { profile->setIsMissionRewardCollected(id, v); }},
+      {"mission record", [&](int id, bool v) { mission(id).setIsCollected(v); }},
+      {"cloud restore",
+       [&](int id, bool v) {
+         CloudSaveSnapshot s;
+         s.collectedMissions = std::map<int, bool>{{id, v}};
+         profile->LoadGame(s);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.writer);
+    engine::Prefs::deleteAll();
+    EXPECT_FALSE(profile->getIsMissionRewardCollected(3));
+    c.write(3, true);
+    EXPECT_TRUE(profile->getIsMissionRewardCollected(3));
+    EXPECT_TRUE(mission(3).isCollected());
+    EXPECT_FALSE(profile->getIsMissionRewardCollected(4)) << "only that mission";
+
+    engine::GameObject::destroy(catalog->gameObject());
+    step();
+    catalog = engine::GameObject::create("missions")->addComponent<MissionCatalog>();
+    EXPECT_TRUE(mission(3).isCollected()) << "a new wake keeps it";
+    profile->setCurrentMissionId(5);
+    EXPECT_EQ(catalog->GetUncollectedRewardsCount(), 3);
+
+    c.write(3, false);
+    EXPECT_FALSE(profile->getIsMissionRewardCollected(3));
+    EXPECT_FALSE(mission(3).isCollected());
+  }
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ TEST_F(PlayerProfileTest, PerBikeMapAndModeValuesUseTheirComposedKeys) {
       {[&] { profile->setLastSelectedTiresForCar("bike_1", 2); }, "carLastSelectedTires_bike_1"},
       {[&] { profile->setGarageItemPurchased("bike_1", "decal", 2); }, "carItems_bike_1_decal"},
       {[&] { profile->setCarPurchased("bike_1", true); }, "carPurchased_bike_1"},
-      {[&] { profile->setIsMissionRewardCollected(12, true); }, "miss_12"},
+      {[&] { profile->setIsMissionRewardCollected(12, true); }, "missCollect12"},
       {[&] { profile->SetMultiPlayerRewardCollected("0_1", true); }, "reward_0_1"},
       {[&] { profile->setOfferAppStarted("com.x", true); }, "offerAppStartedcom.x"},
       {[&] { profile->setPromotionPromoted(3, true); }, "isPromotionPromoted3"},

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <regex>
+#include <set>
 
 #include "core/game_root.h"
 #include "core/player_profile.h"
@@ -211,6 +212,34 @@ TEST_F(SyncTest, AServerThatNeverAnswersIsTimedOutAndTheNextSyncRuns) {
   EXPECT_EQ(profile->user_id(), 42);
 }
 
+// A sync runs on the profile's object; one stopped with it must not keep the
+// next sync waiting, and a root replaced meanwhile changes nothing.
+TEST_F(SyncTest, ASyncStoppedWithItsObjectDoesNotHoldUpTheNext) {
+  std::atomic<int> calls{0};
+  LoopbackHttpServer* self = nullptr;
+  LoopbackHttpServer server([&](const auto&, httplib::Response& res) {
+    if (++calls == 1) self->stall();
+    res.set_content(R"({"userID":42,"pass":"p"})", "application/json");
+  });
+  self = &server;
+  useServer(server);
+  root->syncedData.SyncWithWeb(SyncType::USER);
+  ASSERT_TRUE(pump([&] { return server.requestCount() == 1; }));
+  EXPECT_TRUE(root->syncedData.syncing());
+  engine::GameObject::destroy(root->gameObject());
+  step();
+  EXPECT_TRUE(SyncedSettings::syncing()) << "the root is not what the sync runs on";
+
+  engine::GameObject::destroy(profile->gameObject());
+  step();
+  EXPECT_FALSE(SyncedSettings::syncing());
+  profile = engine::GameObject::create("PlayerProfile")->addComponent<PlayerProfile>();
+  SyncedSettings settings;
+  settings.SyncWithWeb(SyncType::USER);
+  ASSERT_TRUE(pump([&] { return profile->user_id() == 42; }));
+  EXPECT_EQ(server.requestCount(), 2u);
+}
+
 TEST_F(SyncTest, AFailedOrMalformedReplyChangesNothing) {
   struct Case { const char* body; int status; const char* logged; };
   const Case cases[] = {
@@ -316,6 +345,7 @@ TEST_F(SyncedSettingsTest, NewSettingsKeepWhatTheyLeaveOutAndRaiseOnlyRealChange
   ASSERT_TRUE(s.starterPack);
   EXPECT_GT(s.versionCode, 0);
   const auto promotions = s.promotions;
+  const auto rooms = s.gameTypes;
   std::vector<std::string> raised;
   auto a = SyncedSettings::exitAppsChanged.subscribe([&] { raised.push_back("exitApps"); });
   auto b = SyncedSettings::offersChanged.subscribe([&] { raised.push_back("offers"); });
@@ -330,7 +360,7 @@ TEST_F(SyncedSettingsTest, NewSettingsKeepWhatTheyLeaveOutAndRaiseOnlyRealChange
       R"({"exitApps":[{"name":"y"}],"freeOffers":[{"offerType":3,"coins":100}],"videosEnabled":true,"multiplayerEnabled":true})"));
   EXPECT_EQ(raised, (std::vector<std::string>{"offers", "exitApps", "video"}));
   EXPECT_EQ(s.promotions, promotions);             // no "promotions" key
-  EXPECT_EQ(s.gameTypes.size(), 4u);               // no "gameTypes" key
+  EXPECT_EQ(s.gameTypes, rooms);                   // no "gameTypes" key
   EXPECT_EQ(s.watchAndEarnReward, 2000);           // a number left out goes back to its default
   EXPECT_EQ(s.exitApps.at(0).name, "y");
   EXPECT_EQ(s.freeOffers.at(0).offerType, FreeOfferType::APP);
@@ -339,6 +369,59 @@ TEST_F(SyncedSettingsTest, NewSettingsKeepWhatTheyLeaveOutAndRaiseOnlyRealChange
   s.SetValuesWithObject(Json::parse(
       R"({"exitApps":[{"name":"y"}],"freeOffers":[{"offerType":3,"coins":100}],"videosEnabled":true})"));
   EXPECT_TRUE(raised.empty());
+}
+
+// The map screen reads room k of map m as entry 4 x m + k; the lobby asks for
+// the room of a map. Both go through roomOfMap, which finds rooms by their map.
+TEST_F(SyncedSettingsTest, OnlineRoomsAreFoundByTheirMap) {
+  const SyncedSettings s = SyncedSettings::sceneDefaults();
+  ASSERT_EQ(s.gameTypes.size(), 16u) << "four rooms for each of City, Village, Winter and Desert";
+  std::set<int> ids;
+  for (int m = 0; m <= static_cast<int>(MapType::Desert); ++m) {
+    const auto map = static_cast<MapType>(m);
+    for (int k = 0; k < 4; ++k) {
+      const OnlineRoomType* room = s.roomOfMap(map, k);
+      ASSERT_NE(room, nullptr) << m << "/" << k;
+      EXPECT_EQ(room, &s.gameTypes[static_cast<size_t>(4 * m + k)]) << m << "/" << k;
+      EXPECT_EQ(room->Level, map);
+      EXPECT_GT(room->TargetDistance, 0);
+      ids.insert(room->RoomID);
+    }
+    EXPECT_EQ(s.roomOfMap(map, 4), nullptr);
+    EXPECT_EQ(s.roomOfMap(map, -1), nullptr);
+  }
+  EXPECT_EQ(ids.size(), 16u) << "every room has its own id";
+
+  struct Case {
+    const char* what;
+    const char* list;
+    MapType map;
+    int position;
+    const char* name;  // nullptr: no room
+  };
+  const Case cases[] = {
+      {"four a map", nullptr, MapType::Village, 2, "Village Dash"},
+      {"later maps take the Desert's", nullptr, MapType::City2, 0, "Desert Sprint"},
+      {"later maps take the Desert's", nullptr, MapType::Desert2, 3, "Desert Storm"},
+      {"one a map (older server)", R"([{"Name":"c","Level":0},{"Name":"v","Level":1},{"Name":"w","Level":2},{"Name":"d","Level":3}])",
+       MapType::Village, 0, "v"},
+      {"one a map (older server)", R"([{"Name":"c","Level":0},{"Name":"v","Level":1}])", MapType::Village, 1, nullptr},
+      {"a list in any order", R"([{"Name":"d","Level":3},{"Name":"w","Level":2}])", MapType::Winter, 0, "w"},
+      {"no Desert room for a later map", R"([{"Name":"c","Level":0}])", MapType::Winter2, 0, nullptr},
+      {"an empty list", "[]", MapType::City, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SyncedSettings settings = SyncedSettings::sceneDefaults();
+    if (c.list) settings.SetValuesWithObject(Json::parse(std::string(R"({"gameTypes":)") + c.list + "}"));
+    const OnlineRoomType* room = settings.roomOfMap(c.map, c.position);
+    if (!c.name) {
+      EXPECT_EQ(room, nullptr);
+    } else {
+      ASSERT_NE(room, nullptr);
+      EXPECT_EQ(room->Name, c.name);
+    }
+  }
 }
 
 TEST_F(SyncedSettingsTest, BadReceivedValuesAreSkippedOrDefaulted) {

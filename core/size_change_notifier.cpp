@@ -1,14 +1,14 @@
-#include "core/select_list_resize_notifier.h"
+#include "core/size_change_notifier.h"
 
 #include "core/select_box_parent.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {
 
-void SelectListResizeNotifier::onEnable() { lastSize_ = engine::RectTransform::of(gameObject())->size(); }
+void SizeChangeNotifier::onEnable() { lastSize_ = engine::RectTransform::of(gameObject())->size(); }
 
 // Late, after this frame's layout has set the size.
-void SelectListResizeNotifier::lateUpdate() {
+void SizeChangeNotifier::lateUpdate() {
   const engine::Vector2 size = engine::RectTransform::of(gameObject())->size();
   if (size == lastSize_) return;
   lastSize_ = size;
