@@ -143,6 +143,8 @@ void AiVehicleController::switchStops(bool isOn) {
   if (isOn) stopLightTime = t;
 }
 
+void AiVehicleController::playHorn() { TrafficRaceLinks::current().playSound(hornType); }
+
 void AiVehicleController::volumeChanged(float volume) { engineVolume = volume; }
 
 void AiVehicleController::onEnable() {
@@ -500,12 +502,16 @@ void AiVehicleController::testContact() {
   if (!carController) return;
   if (isColliderEnabled && rect().overlaps(carController->rect())) {
     if (lastCollision != CollisionSide::NONE) {
-      carController->AIColliderStay(lastCollision, this);
-      return;
+      const bool judgeNow = contactOpenedWhileBlinking && carController->carStatus() == BikeStatus::NORMAL;
+      if (!judgeNow) {
+        carController->AIColliderStay(lastCollision, this);
+        return;
+      }
     }
     const CollisionSide side = contactSide(rect(), carController->rect());
     lastCollision = side;
     const BikeStatus before = carController->carStatus();
+    contactOpenedWhileBlinking = before == BikeStatus::BLINKING;
     carController->AIColliderEnter(side, this);
     if (before != BikeStatus::CRASHED && carController->carStatus() == BikeStatus::CRASHED)
       engine::log::info("Bike crashed into '{}' on its {} side", gameObject()->name(),

@@ -81,6 +81,9 @@ class AiVehicleController : public engine::Component {
   bool mobilityResult1 = false, mobilityResult2 = false;
   float lastMobilityCalculation = -1000;
   CollisionSide lastCollision = CollisionSide::NONE;
+  // A contact that opened while the bike blinked was never judged; it is judged
+  // when the blinking ends, or a bike held behind the vehicle would stay there.
+  bool contactOpenedWhileBlinking = false;
   float totalDistance = 0;
   float totalRoadLenght = 1000, laneWidth = 2.9f;
 
@@ -103,6 +106,9 @@ class AiVehicleController : public engine::Component {
   void switchSignals(bool isOn);
   void switchStops(bool isOn);
   void volumeChanged(float volume);
+  // The vehicle's horn (hornType) on the race sound; the bike sounds it when it
+  // touches this vehicle.
+  void playHorn();
   bool willChangeLane(int index);
   void checkFrontCar();
   bool handleLaneChange(float frontCarSpeed = 0, float frontCarDistance = 0);

@@ -49,6 +49,7 @@ TouchedVehicle touchedFrom(AiVehicleController* ai) {
     ai->switchStops(true);
     ai->yRotation = float(yRotation);
   };
+  v.playHorn = [ai] { ai->playHorn(); };
   return v;
 }
 }  // namespace

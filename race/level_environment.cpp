@@ -35,6 +35,17 @@ void collect(GameObject* o, std::vector<GameObject*>& out) {
   for (int i = 0; i < o->childCount(); ++i) collect(o->transform().getChild(i)->gameObject(), out);
 }
 
+// "halo" and "glow" objects (lamp halos, lit windows) shine once the day ends.
+void showNightDecorations(GameObject* root) {
+  const bool night = GameRoot::currentWeatherType != WeatherType::Day;
+  std::vector<GameObject*> all;
+  collect(root, all);
+  for (GameObject* o : all) {
+    const std::string& n = o->name();
+    if (n.find("halo") != std::string::npos || n.find("glow") != std::string::npos) o->setActive(night);
+  }
+}
+
 engine::FogMode fogModeOf(int mode) {
   switch (mode) {
     case 2: return engine::FogMode::Exponential;
@@ -67,13 +78,7 @@ void LevelEnvironment::awake() {
   currentWeatherData = getWeatherForType(GameRoot::currentWeatherType);
   applyWeather();
 
-  const bool night = GameRoot::currentWeatherType != WeatherType::Day;
-  std::vector<GameObject*> all;
-  collect(gameObject(), all);
-  for (GameObject* o : all) {
-    const std::string& n = o->name();
-    if (n.find("halo") != std::string::npos || n.find("glow") != std::string::npos) o->setActive(night);
-  }
+  showNightDecorations(gameObject());
   // Movers travel in world space, free of the level root.
   for (auto* mover : gameObject()->getComponentsInChildren<LoopingMover>(true))
     mover->gameObject()->setParent(nullptr, true);
@@ -116,6 +121,9 @@ void LevelEnvironment::prepareTiles() {
     copy->transform().setPosition({0, 0, z});
     // Copies carry their own RoadTile (for its quality details) but are not part of the chain.
     if (auto* rt = copy->getComponent<RoadTile>()) rt->isCopy = true;
+    // A copy is built afresh from the template, so it takes the time of day's
+    // decorations that the tile itself took when the level woke.
+    showNightDecorations(copy);
   };
 
   layCopy(T[0], -T[0]->tileLength());

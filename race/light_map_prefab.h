@@ -1,5 +1,9 @@
 // Per-time-of-day baked light for one level renderer: picks the scene's
-// lightmap set and this renderer's slot in it.
+// lightmap set and this renderer's slot in it, and lights the renderer with it.
+// The flat-shaded renderer has no second texture, so the baked light is the
+// average of the renderer's region of its lightmap, applied to its own material:
+// the surface then shows its colour times that light (still fogged) in place of
+// the scene's lights, as a lightmapped surface does.
 #pragma once
 
 #include <array>
@@ -7,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Texture;
@@ -40,8 +45,13 @@ class LightMapPrefab : public engine::Component {
   static inline std::vector<LightmapData> sceneLightmaps;
   int rendererLightmapIndex = -1;
   std::array<float, 4> rendererLightmapScaleOffset{1, 1, 0, 0};
+  // The light baked for this renderer (white until a lightmap applies).
+  engine::Color bakedLight = engine::Color::white();
 
   void awake() override;
+
+ private:
+  void applyToRenderer();
 };
 
 }  // namespace game

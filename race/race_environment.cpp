@@ -4,6 +4,8 @@
 
 #include "core/game_root.h"
 #include "core/player_profile.h"
+#include "core/race_catalog.h"
+#include "core/race_definition.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -31,9 +33,12 @@ namespace {
 // scenery, near enough for the far clip plane of every quality level.
 engine::GameObject* buildSkybox() {
   auto* sky = GameObject::create("skybox");
-  constexpr float w = 560, top = 180, bottom = -20, z = 240;
-  auto card = engine::Mesh::custom({{-w, bottom, z}, {-w, top, z}, {w, top, z}, {w, bottom, z}}, {0, 1, 2, 0, 2, 3},
-                                   {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+  constexpr float w = 560, top = 180, bottom = -20, z = 240, zenith = 700;
+  // Above the card a band carries the texture's top row up out of every view,
+  // so no background shows over the sky.
+  auto card = engine::Mesh::custom(
+      {{-w, bottom, z}, {-w, top, z}, {w, top, z}, {w, bottom, z}, {-w, zenith, z}, {w, zenith, z}},
+      {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 0}});
   auto plain = std::make_shared<engine::Material>("sky", engine::Color::white());
   plain->setUnlit(true);
   sky->addComponent<engine::MeshRenderer>(card, plain);
@@ -66,7 +71,13 @@ RaceCamera* buildRaceCamera() {
 
 RaceWeatherEffect raceWeatherEffect() {
   const GameMode mode = GameRoot::currentGameType;
-  if (mode == GameMode::Racing) return RaceWeatherEffect::None;  // the career race would say
+  if (mode == GameMode::Racing) {
+    // A career race brings its own weather.
+    RaceCatalog* catalog = RaceCatalog::instance();
+    const RaceDefinition* race = catalog ? catalog->currentRace() : nullptr;
+    if (!race) return RaceWeatherEffect::None;
+    return race->snow ? RaceWeatherEffect::Snow : race->rain ? RaceWeatherEffect::Rain : RaceWeatherEffect::None;
+  }
   if (mode == GameMode::Customizable) {
     auto* profile = PlayerProfile::instance();
     const std::string w = profile ? profile->customizableModeWeatherMode() : "open";

@@ -312,6 +312,9 @@ void RaceSession::authenticationSucceeded(const std::string&) { taskAfterSignIn 
 void RaceSession::playerMadeCrash(CollisionSide) {
   // A met mission is already over; its closing second ignores crashes.
   if (isMissionFinished || status_ == GameStatus::GAMEOVER) return;
+  // Only a riding bike crashes: a second report for a bike already down would
+  // count twice and start the offer's countdown again.
+  if (carController && carController->carStatus == BikeStatus::CRASHED) return;
   endfrontLift();
   endNitro();
   crashCount += 1;
@@ -328,6 +331,7 @@ void RaceSession::playerMadeCrash(CollisionSide) {
       return;
     }
   }
+  if (carController->hasExtraLife) engine::log::info("extra life spent; the bike is put back in 1.5 s");
   carController->hasExtraLife = false;
   BikeController* bike = carController;
   bike->invoke([bike] { bike->realignCar(); }, 1.5f);
@@ -367,11 +371,11 @@ void RaceSession::endGame() {
 void RaceSession::displayGameOver() {
   prepareFinalValues();
   status_ = GameStatus::GAMEOVER;
+  logRunEnd("game over");
   if (auto* sound = RaceSoundManager::instance()) sound->fadeOutMusicVolume();
   gameEnded.raise();
   if (inGameController) inGameController->hideUI();
   if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(false);
-  logRunEnd("game over");
 }
 
 void RaceSession::displayRaceEnd(bool skipRace) {

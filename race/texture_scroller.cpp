@@ -1,5 +1,7 @@
 #include "race/texture_scroller.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
@@ -9,12 +11,12 @@ namespace game {
 
 void TextureScroller::update() {
   auto* r = getComponent<engine::MeshRenderer>();
-  if (!r) return;
-  auto* m = r->material();
+  engine::Material* m = r ? r->material() : nullptr;
   if (!m) return;
-  const auto t = static_cast<float>(engine::Time::time());
-  m->setFloat("_MainTexOffsetX", t * scrollSpeed_X);
-  m->setFloat("_MainTexOffsetY", t * scrollSpeed_Y);
+  // Only the fraction of the offset shows; the clock's double keeps it exact for long runs.
+  const double t = engine::Time::time();
+  auto frac = [](double v) { return static_cast<float>(v - std::floor(v)); };
+  m->setMainTextureOffset({frac(t * scrollSpeed_X), frac(t * scrollSpeed_Y)});
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Scrolls its renderer's main texture with the game clock (road glow, screens).
-// The offset is kept as the material's "_MainTexOffsetX/Y" values.
+// Scrolls its renderer's main texture with the game clock (rain running down
+// the visor, drifting snow): the material's texture offset follows the clock.
 #pragma once
 
 #include "engine/core/component.h"

@@ -88,6 +88,7 @@ void ExtraLifeDialog::display(bool skipRace) {
   if (timerProgressFG) timerProgressFG->fillAmount = 1;
   if (panel) panel->setActive(true);
   if (animator) animator->play("extraLifeAppear");
+  engine::log::info("extra-life offer opened: {} for {} s", isRace ? "skip the race" : "second chance", displaySeconds);
 }
 
 void ExtraLifeDialog::hide() {
@@ -106,6 +107,7 @@ void ExtraLifeDialog::update() {
     if (timerProgressFG) timerProgressFG->fillAmount = float(timerLeft / timerDuration);
     timerLeft -= engine::Time::deltaTime();
   } else {
+    engine::log::info("extra-life offer ran out");
     buttonCancelClicked();
   }
 }

@@ -157,6 +157,7 @@ void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
     profile->addCoins(totalCoins, CoinTransactionReason::SINGLEPLAYER);
     creditedCoins = totalCoins;
     creditedRun_ = RaceSession::gameStartTime;
+    engine::log::info("results: {} coins credited for the run", totalCoins);
     if (profile->highscore() < int(RaceSession::finalScore) && mode != GameMode::Racing &&
         mode != GameMode::Multiplayer && !RaceSession::customizedGame) {
       profile->setHighscore(int(RaceSession::finalScore));
@@ -240,8 +241,11 @@ void GameOverScreen::prepareValues() {
   scoreCoins = earnedXP = raceBonusCoins = 0;
 
   if (mode == GameMode::Multiplayer || custom) {
-    // The prize only for a custom race won in this run.
-    if (won && catalog) {
+    // The win flag outlives the race that set it, so a custom free ride or police
+    // run after a won career race would collect a prize it never raced for. Only a
+    // race against rivals can be won, and the rival race sets the flag at its end.
+    const bool wonThisRun = won && (!custom || mode == GameMode::Racing);
+    if (wonThisRun && catalog) {
       scoreCoins = catalog->customizedRace.prizeCoin;
       earnedXP = catalog->customizedRace.prizeXP;
     }
@@ -417,6 +421,8 @@ void GameOverScreen::hideGameOverScreen() {
 void GameOverScreen::watchRewardedVideo() {
   if (!isOpen() || doubled_) return;
   auto* ads = AdManager::Instance();
+  // A second press while the advert plays would find none ready and close the offer.
+  if (ads && ads->isShowingReward()) return;
   AnalyticsSink::LogEvent("GameOverDoubleCoin");
   AnalyticsSink::LogEvent("Rewarded_Ad_Show");
   engine::Weak<GameOverScreen> self(this);
@@ -444,6 +450,7 @@ void GameOverScreen::rewardedCompleted() {
   if (auto* profile = PlayerProfile::instance()) {
     profile->addCoins(totalCoins, CoinTransactionReason::SINGLEPLAYER);
     creditedCoins += totalCoins;
+    engine::log::info("results: coins doubled, {} more credited", totalCoins);
   }
   AnalyticsSink::LogEvent("Rewarded_Ad_Completed");
 }

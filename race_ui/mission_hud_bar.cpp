@@ -24,8 +24,13 @@ MissionHudBar* MissionHudBar::getInstance() {
   return instance;
 }
 
-void MissionHudBar::start() {
-  instance = this;
+void MissionHudBar::start() { instance = this; }
+
+void MissionHudBar::update() {
+  // The race session settles the mode it plays when it starts, after this bar,
+  // so the bar looks at it on its first frame.
+  if (modeSettled_) return;
+  modeSettled_ = true;
   if (RaceSession::gameMode != GameMode::Missions) {
     setEnabled(false);
     return;

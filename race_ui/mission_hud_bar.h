@@ -36,10 +36,12 @@ class MissionHudBar : public engine::Component {
   bool isShown() const;
 
   void start() override;
+  void update() override;
   void onDestroy() override;
 
  private:
   engine::GameObject* statWidget(const std::string& type) const;
+  bool modeSettled_ = false;
 };
 
 }  // namespace game

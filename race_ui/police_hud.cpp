@@ -29,16 +29,19 @@ void PoliceHud::onDestroy() {
 
 float PoliceHud::glowAlpha(float d) { return d < 81 ? engine::mathf::clamp01((80 - d) / 80) : 0.0f; }
 
-void PoliceHud::start() {
-  instance = this;
-  if (RaceSession::gameMode != GameMode::Police) {
-    setEnabled(false);
-    return;
-  }
-  if (policeContainer) policeContainer->setActive(true);
-}
+void PoliceHud::start() { instance = this; }
 
 void PoliceHud::update() {
+  // The race session settles the mode it plays (a custom race may be a police
+  // race) when it starts, after this display, so it is read on the first frame.
+  if (!modeSettled_) {
+    modeSettled_ = true;
+    if (RaceSession::gameMode != GameMode::Police) {
+      setEnabled(false);
+      return;
+    }
+    if (policeContainer) policeContainer->setActive(true);
+  }
   level1Count = level2Count = level3Count = 0;
   float d = 100, difficulty = 0;
   if (policeDistance) {

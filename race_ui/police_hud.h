@@ -39,6 +39,9 @@ class PoliceHud : public engine::Component {
   void start() override;
   void update() override;
   void onDestroy() override;
+
+ private:
+  bool modeSettled_ = false;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "race/bike_controller.h"
 #include "race/race_session.h"
 #include "race_ui/extra_life_dialog.h"
+#include "race_ui/game_over_screen.h"
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
 #include "race_ui/rival_race_controller.h"
@@ -47,16 +48,24 @@ namespace {
 // Set while a race scene's pause button is hidden; kept for scenes without one.
 bool g_pauseHidden = false;
 
+// One set of keys in every mode, so a desktop player need not relearn them when
+// the control mode changes; the joystick's own keys are among them.
 bool keyLeft() { return Input::getKey(Key::LeftArrow) || Input::getKey(Key::A); }
 bool keyRight() { return Input::getKey(Key::RightArrow) || Input::getKey(Key::D); }
-bool keyGasHeld() { return Input::getKey(Key::UpArrow) || Input::getKey(Key::W) || Input::getKey(Key::Space); }
+bool keyGasHeld() { return Input::getKey(Key::UpArrow) || Input::getKey(Key::W); }
 bool keyBrakeHeld() { return Input::getKey(Key::DownArrow) || Input::getKey(Key::S); }
 bool nitroKeyDown() {
-  return Input::getKeyDown(Key::N) || Input::getKeyDown(Key::LeftShift) || Input::getKeyDown(Key::RightShift);
+  return Input::getKeyDown(Key::LeftShift) || Input::getKeyDown(Key::RightShift) || Input::getKeyDown(Key::N) ||
+         Input::getButtonDown(2);
 }
 bool nitroKeyUp() {
-  return Input::getKeyUp(Key::N) || Input::getKeyUp(Key::LeftShift) || Input::getKeyUp(Key::RightShift);
+  return Input::getKeyUp(Key::LeftShift) || Input::getKeyUp(Key::RightShift) || Input::getKeyUp(Key::N) ||
+         Input::getButtonUp(2);
 }
+bool liftKeyDown() { return Input::getKeyDown(Key::Space) || Input::getKeyDown(Key::L) || Input::getButtonDown(0); }
+bool liftKeyUp() { return Input::getKeyUp(Key::Space) || Input::getKeyUp(Key::L) || Input::getButtonUp(0); }
+bool cameraKeyDown() { return Input::getKeyDown(Key::C) || Input::getButtonDown(8); }
+bool onlineRace() { return GameRoot::currentGameType == GameMode::Multiplayer; }
 void setActive(engine::GameObject* go, bool on) {
   if (go && go->activeSelf() != on) go->setActive(on);
 }
@@ -110,7 +119,7 @@ void RaceControls::onDisable() { subscriptions_.clear(); }
 
 void RaceControls::start() {
   selectLayout();
-  if (RaceSession::gameMode == GameMode::Multiplayer) {
+  if (onlineRace()) {
     setActive(pauseButtonGO, false);
     setActive(exitButtonGO, true);
   }
@@ -152,13 +161,13 @@ void RaceControls::tutorialVisibilityChanged(int tutorialKind) {
 }
 
 void RaceControls::screenTimerBegan() {
-  if (RaceSession::gameMode == GameMode::Multiplayer) return;
+  if (onlineRace()) return;
   setActive(pauseButtonGO, false);
   g_pauseHidden = true;
 }
 
 void RaceControls::screenTimerEnded() {
-  if (RaceSession::gameMode == GameMode::Multiplayer) return;
+  if (onlineRace()) return;
   setActive(pauseButtonGO, true);
   g_pauseHidden = false;
 }
@@ -215,7 +224,7 @@ void RaceControls::click() {
 }
 
 void RaceControls::pauseClicked() {
-  if (RaceSession::gameMode == GameMode::Multiplayer) {
+  if (onlineRace()) {
     if (exitButtonConfirmationGO && exitButtonConfirmationGO->activeInHierarchy()) {
       homeClicked();
       return;
@@ -283,7 +292,7 @@ void RaceControls::update() {
   float dt = engine::Time::deltaTime();
   if (controlMode != ControlMode::JOYSTICK) desktopKeys();
   steer(dt);
-  if (controlMode == ControlMode::JOYSTICK) joystickKeys();
+  if (controlMode == ControlMode::JOYSTICK) buttonKeys();
   pedals();
   updateNitroBar();
 }
@@ -295,7 +304,7 @@ void RaceControls::backKey() {
     if (rivalContinue) rivalContinue();
   } else if (settingsIsOpen && settingsIsOpen()) {
     if (hideSettings) hideSettings();
-  } else if (gameOverIsOpen && gameOverIsOpen()) {
+  } else if (gameOverIsOpen ? gameOverIsOpen() : GameOverScreen::isOpen()) {
     homeClicked();
   } else if (RaceStatsPanel::isOpen) {
     resumeClicked();
@@ -355,20 +364,15 @@ void RaceControls::desktopKeys() {
   if (brake && !keyBrake_) brakePressed();
   else if (!brake && keyBrake_) brakeReleased();
   keyBrake_ = brake;
-  if (nitroKeyDown() || Input::getButtonDown(2)) nitroPointerDown();
-  if (nitroKeyUp() || Input::getButtonUp(2)) nitroPointerUp();
-  if (Input::getKeyDown(Key::L) || Input::getButtonDown(0)) frontLiftPointerDown();
-  if (Input::getKeyUp(Key::L) || Input::getButtonUp(0)) frontLiftPointerUp();
-  if (Input::getKeyDown(Key::C) || Input::getButtonDown(8)) toggleCamera();
+  buttonKeys();
 }
 
-void RaceControls::joystickKeys() {
-  if (Input::getKeyDown(Key::C) || Input::getButtonDown(8)) toggleCamera();
-  // Space is the throttle on a desktop keyboard, so the front lift is L there.
-  if (Input::getKeyDown(Key::L) || Input::getButtonDown(0)) frontLiftPointerDown();
-  if (Input::getKeyUp(Key::L) || Input::getButtonUp(0)) frontLiftPointerUp();
-  if (nitroKeyDown() || Input::getButtonDown(2)) nitroPointerDown();
-  if (nitroKeyUp() || Input::getButtonUp(2)) nitroPointerUp();
+void RaceControls::buttonKeys() {
+  if (cameraKeyDown()) toggleCamera();
+  if (liftKeyDown()) frontLiftPointerDown();
+  if (liftKeyUp()) frontLiftPointerUp();
+  if (nitroKeyDown()) nitroPointerDown();
+  if (nitroKeyUp()) nitroPointerUp();
 }
 
 void RaceControls::pedals() {

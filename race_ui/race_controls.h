@@ -4,9 +4,10 @@
 // the back key for every panel of the race scene.
 //
 // On a desktop the keyboard stands in for the on-screen controls in every mode:
-// Up/W/Space throttle, Down/S brake, Left/Right or A/D steer, N (or Shift) nitro,
-// L front lift, C camera, Escape back. In the joystick mode the keys are read as
-// the joystick's own (its arrows raise no brake event).
+// Up/W throttle, Down/S brake, Left/Right or A/D steer, Shift (or N) nitro,
+// Space (or L) front lift, C camera, Escape back. In the joystick mode the keys
+// are the joystick's own and set the pedals directly (no brake event); in the
+// touch modes they press and release the on-screen pedals and buttons.
 #pragma once
 
 #include <functional>
@@ -158,7 +159,7 @@ class RaceControls : public engine::Component {
   void buttonSteer(bool left, bool right, float dt);
   void pedals();
   void desktopKeys();
-  void joystickKeys();
+  void buttonKeys();
   void updateNitroBar();
   void click();
   bool currentBikeHasNitro() const;

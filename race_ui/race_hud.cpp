@@ -15,6 +15,7 @@
 #include "engine/i18n/localization.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -43,6 +44,8 @@ static const bool registered = engine::ProcessState::add("RaceHud", [] {
 namespace {
 constexpr float kMiles = 0.6213712f;
 constexpr double kEps = 1e-6;
+// Where a popup's drop shadow sits against its text.
+const Vector2 kShadowOffset{3, -3};
 
 // Colours step in 8-bit channels, as the popups' fade was drawn.
 Color lerp32(const Color& a, const Color& b, float t) {
@@ -84,6 +87,9 @@ void RaceHud::onEnable() {
     speedUnitChanged(p ? p->speedUnitKMH() : true);
   }
   subscriptions_ += PlayerProfile::speedUnitChanged.subscribe([this](bool kmh) { speedUnitChanged(kmh); });
+  // A restart zeroes the run while the countdown holds game time still; the
+  // limited refresh would keep the last run's figures on screen until "go".
+  subscriptions_ += RaceSession::gameRestarted.subscribe([] { nextUIUpdate = 0; });
 }
 
 void RaceHud::onDisable() { subscriptions_.clear(); }
@@ -280,6 +286,7 @@ engine::Routine RaceHud::nearPassRoutine(int index, Vector2 from) {
   auto* label = nearPassTexts[static_cast<size_t>(index)];
   engine::Text* shadow = static_cast<size_t>(index) < nearPassShadows.size() ? nearPassShadows[static_cast<size_t>(index)] : nullptr;
   auto* rt = engine::RectTransform::of(label->gameObject());
+  auto* shadowRt = shadow ? engine::RectTransform::of(shadow->gameObject()) : nullptr;
   if (shadow) {
     shadow->setText(label->text());
     shadow->setEnabled(true);
@@ -289,7 +296,9 @@ engine::Routine RaceHud::nearPassRoutine(int index, Vector2 from) {
   for (;;) {
     float elapsed = static_cast<float>(Time::time() - begin);
     float t = clamp01(elapsed / 0.6f);
-    rt->setAnchoredPosition(Vector2::lerp(from, from + Vector2{0, 60}, t));
+    const Vector2 at = Vector2::lerp(from, from + Vector2{0, 60}, t);
+    rt->setAnchoredPosition(at);
+    if (shadowRt) shadowRt->setAnchoredPosition(at + kShadowOffset);
     float fade = clamp01((elapsed - 0.3f) / 0.3f);
     label->setColor(lerp32(nearPassColor, clear, fade));
     if (shadow) shadow->setColor(lerp32(Color::black(), Color(0, 0, 0, 0), fade));
@@ -317,8 +326,10 @@ engine::Routine RaceHud::brokenGlassRoutine(bool isLeft) {
   auto material = isLeft ? brokenGlassLeftMaterial : brokenGlassRightMaterial;
   auto setAlpha = [go, material](float a) {
     if (material) material->setFloat("_Alpha", a);
-    // The interface draws the overlay by its colour; keep it with the material.
-    if (auto* g = go->getComponent<engine::Graphic>()) g->setColor(g->color().withAlpha(a));
+    // The interface draws the overlay by its colour (a group fades its cracks too);
+    // keep both with the material.
+    if (auto* group = go->getComponent<engine::CanvasGroup>()) group->alpha = a;
+    else if (auto* g = go->getComponent<engine::Graphic>()) g->setColor(g->color().withAlpha(a));
   };
   setAlpha(1);
   go->setActive(true);

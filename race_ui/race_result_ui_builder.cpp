@@ -10,15 +10,16 @@
 #include "engine/core/game_object.h"
 #include "engine/i18n/localized_text.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_painter.h"
 #include "menus/store_screen.h"
 #include "race_ui/extra_life_dialog.h"
 #include "race_ui/game_over_screen.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_loading_screen.h"
+#include "race_ui/race_ui_builder.h"
 #include "services/ad_manager.h"
 
 namespace game {
@@ -38,20 +39,9 @@ const Color kBox = Color::fromBytes(32, 36, 50);
 const Color kWhite = Color::white();
 const Color kGold = Color::fromBytes(250, 210, 40);
 
+// The result screens list position before anchor, most of them centred.
 GameObject* node(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-  auto* g = GameObject::create(name, parent);
-  RectTransform::of(g)->place(anchor, pos, size);
-  return g;
-}
-GameObject* fill(const std::string& name, GameObject* parent) {
-  auto* g = GameObject::create(name, parent);
-  RectTransform::of(g)->stretch();
-  return g;
-}
-Image* image(GameObject* g, const std::string& sprite, Color color) {
-  auto* i = g->addComponent<Image>(sprite);
-  i->setColor(color);
-  return i;
+  return uiNode(name, parent, anchor, pos, size);
 }
 Text* text(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
            TextAnchor align = TextAnchor::MiddleCenter, bool bold = false, Color color = kWhite) {
@@ -74,7 +64,7 @@ GameObject* button(GameObject* parent, const std::string& name, const std::strin
                    Vector2 pos, Vector2 size, engine::SubscriptionSet& bindings, std::function<void()> onClick,
                    Color captionColor = kWhite) {
   auto* g = node(name, parent, pos, size);
-  image(g, sprite, kWhite);
+  uiImage(g, sprite, kWhite);
   auto* b = g->addComponent<engine::Button>();
   bindings += b->onClick.subscribe(std::move(onClick));
   if (!caption.empty()) term(g, "caption", caption, {0, 0}, size, 28, TextAnchor::MiddleCenter, true, captionColor);
@@ -83,6 +73,23 @@ GameObject* button(GameObject* parent, const std::string& name, const std::strin
 
 RaceControls* controls() { return RaceControls::getInstance(); }
 
+// The caption of a stamp: texts turn only with their own object, so this one
+// takes the turn of the stamp it sits on, about the stamp's pivot.
+class StampCaption : public Text {
+ public:
+  void draw(engine::UiPainter& painter) override {
+    auto* stamp = gameObject()->parent();
+    float turn = stamp ? stamp->transform().localEulerAngles().z : 0.0f;
+    if (turn == 0) {
+      Text::draw(painter);
+      return;
+    }
+    painter.setRotation(RectTransform::of(stamp)->canvasPivot(), turn);
+    Text::draw(painter);
+    painter.setRotation({}, 0);
+  }
+};
+
 void buildExtraLifeDialog(GameObject* ui) {
   GameObject* go = ui->find("extraLifeDialog");
   if (!go) go = GameObject::create("extraLifeDialog", ui);
@@ -90,16 +97,16 @@ void buildExtraLifeDialog(GameObject* ui) {
   auto* dialog = go->getComponent<ExtraLifeDialog>();
   if (!dialog) dialog = go->addComponent<ExtraLifeDialog>();
 
-  auto* panel = fill("panel", go);
-  image(panel, "square", kShade);  // blocks the race's buttons below
+  auto* panel = uiStretched("panel", go);
+  uiImage(panel, "square", kShade);  // blocks the race's buttons below
   auto* box = node("box", panel, {0, 0}, {640, 360});
-  image(box, "panel", kBox);
+  uiImage(box, "panel", kBox);
   term(box, "title", "extralife_title", {0, 130}, {600, 60}, 40, TextAnchor::MiddleCenter, true, kGold);
   dialog->messageLabel = text(box, "messageLabel", {0, 55}, {580, 80}, 28);
   auto* barBack = node("timerBar", box, {0, -15}, {540, 22});
-  image(barBack, "bar", Color::fromBytes(60, 64, 80));
-  auto* fg = fill("timerProgressFG", barBack);
-  dialog->timerProgressFG = image(fg, "bar", kGold);
+  uiImage(barBack, "bar", Color::fromBytes(60, 64, 80));
+  auto* fg = uiStretched("timerProgressFG", barBack);
+  dialog->timerProgressFG = uiImage(fg, "bar", kGold);
   dialog->timerProgressFG->type = engine::ImageType::Filled;
   dialog->timerProgressFG->fillMethod = engine::FillMethod::Horizontal;
 
@@ -136,12 +143,12 @@ void buildExtraLifeDialog(GameObject* ui) {
 }
 
 void buildStore(GameObject* ui) {
-  auto* go = fill("storeScreen", ui);
+  auto* go = uiStretched("storeScreen", ui);
   auto* store = go->addComponent<StoreScreen>();
-  auto* container = fill("container", go);
-  image(container, "square", Color{0, 0, 0, 0.8f});
+  auto* container = uiStretched("container", go);
+  uiImage(container, "square", Color{0, 0, 0, 0.8f});
   auto* box = node("box", container, {0, 0}, {760, 440});
-  image(box, "panel", kBox);
+  uiImage(box, "panel", kBox);
   term(box, "title", "store", {0, 170}, {700, 60}, 44, TextAnchor::MiddleCenter, true, kGold);
   store->tabTitle = text(box, "tab", {0, 110}, {700, 50}, 32, TextAnchor::MiddleCenter, true);
   term(box, "info", "store_unavailable", {0, 20}, {660, 110}, 26);
@@ -160,13 +167,13 @@ struct Row {
 };
 
 void buildGameOver(GameObject* ui) {
-  auto* go = fill("gameOverScreen", ui);
+  auto* go = uiStretched("gameOverScreen", ui);
   auto* screen = go->addComponent<GameOverScreen>();
-  auto* container = fill("container", go);
+  auto* container = uiStretched("container", go);
   screen->container = container;
-  image(container, "square", Color{0.02f, 0.02f, 0.05f, 0.78f});
+  uiImage(container, "square", Color{0.02f, 0.02f, 0.05f, 0.78f});
   auto* box = node("box", container, {0, 10}, {1040, 660});
-  image(box, "panel", kBox);
+  uiImage(box, "panel", kBox);
   screen->title = text(box, "title", {0, 290}, {900, 64}, 50, TextAnchor::MiddleCenter, true);
   screen->nextMissionTitle = text(box, "nextMissionTitle", {0, 245}, {900, 36}, 24);
 
@@ -193,7 +200,7 @@ void buildGameOver(GameObject* ui) {
     y -= 46;
   }
   auto* total = node("totalRow", box, {-130, -170}, {680, 56});
-  image(total, "bar", Color::fromBytes(50, 56, 76));
+  uiImage(total, "bar", Color::fromBytes(50, 56, 76));
   term(total, "caption", "total", {-210, 0}, {260, 50}, 32, TextAnchor::MiddleLeft, true);
   screen->totalCoinsLabel = text(total, "coins", {230, 0}, {220, 50}, 36, TextAnchor::MiddleRight, true, kGold);
 
@@ -202,27 +209,34 @@ void buildGameOver(GameObject* ui) {
   term(side, "levelCaption", "level", {0, 175}, {280, 36}, 24);
   screen->levelLabel = text(side, "levelLabel", {0, 130}, {120, 60}, 48, TextAnchor::MiddleCenter, true);
   auto* barBack = node("levelBarBack", side, {0, 85}, {240, 18});
-  image(barBack, "bar", Color::fromBytes(60, 64, 80));
-  screen->levelBar = image(fill("levelBar", barBack), "bar", Color::fromBytes(60, 190, 80));
+  uiImage(barBack, "bar", Color::fromBytes(60, 64, 80));
+  screen->levelBar = uiImage(uiStretched("levelBar", barBack), "bar", Color::fromBytes(60, 190, 80));
   screen->levelBar->type = engine::ImageType::Filled;
   screen->levelXPLabel = text(side, "levelXPLabel", {0, 50}, {240, 36}, 26);
   screen->gainMultiplierGO = node("gainMultiplier", side, {0, -10}, {200, 56});
-  image(screen->gainMultiplierGO, "button_purple", kWhite);
+  uiImage(screen->gainMultiplierGO, "button_purple", kWhite);
   screen->gainMultiplierLabel =
       text(screen->gainMultiplierGO, "label", {0, 0}, {200, 56}, 32, TextAnchor::MiddleCenter, true);
   screen->cupGO = node("cup", side, {-70, -90}, {64, 64});
-  image(screen->cupGO, "glyph_\xE2\x98\x85", kGold);
+  uiImage(screen->cupGO, "glyph_\xE2\x98\x85", kGold);
   screen->prizeGO = node("prize", side, {-70, -90}, {64, 64});
-  image(screen->prizeGO, "icon_coin", kGold);
+  uiImage(screen->prizeGO, "icon_coin", kGold);
   screen->raceBonusGO = node("raceBonus", side, {60, -90}, {200, 70});
-  image(screen->raceBonusGO, "frame_gold", kWhite);
-  screen->raceBonusIcon = image(node("icon", screen->raceBonusGO, {-65, 0}, {48, 48}), "icon_close", kWhite);
+  uiImage(screen->raceBonusGO, "frame_gold", kWhite);
+  screen->raceBonusIcon = uiImage(node("icon", screen->raceBonusGO, {-65, 0}, {48, 48}), "icon_close", kWhite);
   screen->raceBonusCoinsLabel =
       text(screen->raceBonusGO, "coins", {30, 0}, {130, 60}, 26, TextAnchor::MiddleCenter, true, kGold);
-  screen->newHighScoreGO = node("newHighScore", box, {300, -150}, {300, 80});
-  image(screen->newHighScoreGO, "frame_red", kWhite);
-  term(screen->newHighScoreGO, "label", "newhighscore", {0, 0}, {290, 70}, 30, TextAnchor::MiddleCenter, true,
-       Color::fromBytes(240, 80, 80));
+  // In the right column's free space, clear of the total and the buttons even when turned.
+  screen->newHighScoreGO = node("newHighScore", box, {345, -125}, {260, 60});
+  uiImage(screen->newHighScoreGO, "frame_red", kWhite);
+  auto* stampCaption = node("label", screen->newHighScoreGO, {0, 0}, {250, 50})->addComponent<StampCaption>();
+  stampCaption->fontSize = 26;
+  stampCaption->alignment = TextAnchor::MiddleCenter;
+  stampCaption->bold = true;
+  stampCaption->wrap = false;
+  stampCaption->setColor(Color::fromBytes(240, 80, 80));
+  stampCaption->raycastTarget = false;
+  stampCaption->gameObject()->addComponent<engine::LocalizedText>("newhighscore");
 
   // Buttons along the bottom; the race controls carry their clicks to the session.
   const Vector2 size{220, 76};
@@ -256,25 +270,25 @@ void buildGameOver(GameObject* ui) {
 RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
   RacerCardView v;
   v.container = node(name, parent, pos, {260, 300});
-  image(v.container, "panel", kBox);
-  v.photo = image(node("photo", v.container, {0, 70}, {110, 110}), "circle_grey", kWhite);
-  v.flag = image(node("flag", v.container, {85, 110}, {44, 30}), "square_blue", kWhite);
+  uiImage(v.container, "panel", kBox);
+  v.photo = uiImage(node("photo", v.container, {0, 70}, {110, 110}), "circle_grey", kWhite);
+  v.flag = uiImage(node("flag", v.container, {85, 110}, {44, 30}), "square_blue", kWhite);
   v.name = text(v.container, "name", {0, -10}, {240, 36}, 24, TextAnchor::MiddleCenter, true);
-  v.stars = image(node("stars", v.container, {0, -45}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
+  v.stars = uiImage(node("stars", v.container, {0, -45}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
   v.level = text(v.container, "level", {0, -80}, {240, 30}, 20);
-  v.car = image(node("car", v.container, {-60, -120}, {90, 40}), "square_grey", kWhite);
+  v.car = uiImage(node("car", v.container, {-60, -120}, {90, 40}), "square_grey", kWhite);
   v.pr = text(v.container, "pr", {60, -120}, {110, 36}, 22, TextAnchor::MiddleCenter, true, kGold);
   return v;
 }
 
 void buildLoadingScreen(GameObject* ui) {
-  auto* go = fill("loadingScreen", ui);
+  auto* go = uiStretched("loadingScreen", ui);
   auto* screen = go->addComponent<RaceLoadingScreen>();
-  screen->loadingContainer = fill("loadingContainer", go);
-  image(screen->loadingContainer, "square", Color::fromBytes(12, 14, 20));
+  screen->loadingContainer = uiStretched("loadingContainer", go);
+  uiImage(screen->loadingContainer, "square", Color::fromBytes(12, 14, 20));
   term(screen->loadingContainer, "label", "loading", {0, 0}, {600, 80}, 44, TextAnchor::MiddleCenter, true);
-  screen->racingContainer = fill("racingContainer", go);
-  image(screen->racingContainer, "square", Color::fromBytes(12, 14, 20));
+  screen->racingContainer = uiStretched("racingContainer", go);
+  uiImage(screen->racingContainer, "square", Color::fromBytes(12, 14, 20));
   screen->title = text(screen->racingContainer, "title", {0, 300}, {1000, 60}, 44, TextAnchor::MiddleCenter, true);
   screen->comment = text(screen->racingContainer, "comment", {0, 250}, {1000, 40}, 24);
   screen->prize = text(screen->racingContainer, "prize", {0, 200}, {400, 44}, 32, TextAnchor::MiddleCenter, true, kGold);
@@ -291,9 +305,7 @@ void buildLoadingScreen(GameObject* ui) {
 }  // namespace
 
 void buildRaceResultUi() {
-  GameObject* ui = GameObject::findInScene("RaceUI");
-  if (!ui) ui = GameObject::create("RaceUI");
-  if (!ui->getComponent<engine::Canvas>()) ui->addComponent<engine::Canvas>();
+  GameObject* ui = raceUiRoot();
   // A race started without the boot scene (tests, --scene game) still has a profile to pay into.
   if (!PlayerProfile::instance()) {
     auto* profile = GameObject::create("PlayerProfile");

@@ -1,14 +1,11 @@
 #include "race_ui/race_stats_panel.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/process_state.h"
 #include "engine/i18n/localization.h"
 #include "engine/ui/text.h"
 #include "race/race_session.h"
+#include "race_ui/result_formats.h"
 
 namespace game {
 
@@ -27,17 +24,6 @@ void RaceStatsPanel::onDestroy() {
   }
 }
 
-std::string RaceStatsPanel::formatN0(double value) {
-  long long n = std::llround(value);
-  bool negative = n < 0;
-  std::string digits = std::to_string(negative ? -n : n), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
-}
-
 void RaceStatsPanel::display() {
   isOpen = true;
   if (wrongLaneRowGO) wrongLaneRowGO->setActive(RaceSession::laneType == LaneType::Twoway);
@@ -45,10 +31,10 @@ void RaceStatsPanel::display() {
   auto set = [](engine::Text* t, const std::string& s) {
     if (t) t->setText(s);
   };
-  set(scorePointsLabel, formatN0(RaceSession::finalScore));
+  set(scorePointsLabel, ResultFormats::points(RaceSession::finalScore));
   // Kilometres in either unit: the panel's row is labelled so.
-  set(distancePointsLabel, fmt::format("{:.1f}", RaceSession::finalDistance) + " KM");
-  set(nearpassPointsLabel, fmt::format("{}", RaceSession::finalNearPassCount));
+  set(distancePointsLabel, ResultFormats::oneDecimal(RaceSession::finalDistance) + " KM");
+  set(nearpassPointsLabel, std::to_string(RaceSession::finalNearPassCount));
   set(highspeedPointsLabel, RaceSession::getFinalHighSpeed() + seconds);
   set(frontliftPointsLabel, RaceSession::getFinalFrontLift() + seconds);
   set(wronglanePointsLabel, RaceSession::getFinalWrongLane() + seconds);

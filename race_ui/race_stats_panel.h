@@ -27,9 +27,6 @@ class RaceStatsPanel : public engine::Component {
   void display();
   void hide();
 
-  // "N0": whole number with thousands separators.
-  static std::string formatN0(double value);
-
   void awake() override;
   void onDisable() override;
   void onDestroy() override;

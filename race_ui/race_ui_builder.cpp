@@ -1,6 +1,8 @@
 #include "race_ui/race_ui_builder.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_types.h"
 #include "engine/core/game_object.h"
@@ -35,25 +37,6 @@ namespace {
 const Color kPanel{0.08f, 0.09f, 0.11f, 0.82f};
 const Color kAccent{1, 0.78f, 0.1f, 1};
 
-GameObject* node(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                 Vector2 pivot = {0.5f, 0.5f}, bool active = true) {
-  auto* go = GameObject::create(name, parent, active);
-  RectTransform::of(go)->place(anchor, pos, size, pivot);
-  return go;
-}
-
-GameObject* stretched(const std::string& name, GameObject* parent, bool active = true) {
-  auto* go = GameObject::create(name, parent, active);
-  RectTransform::of(go)->stretch();
-  return go;
-}
-
-Image* image(GameObject* go, const std::string& sprite, Color color = Color::white()) {
-  auto* img = go->addComponent<Image>(sprite);
-  img->setColor(color);
-  return img;
-}
-
 Text* text(GameObject* go, const std::string& value, int size, TextAnchor align = TextAnchor::MiddleCenter,
            Color color = Color::white(), bool bold = false) {
   auto* t = go->addComponent<Text>(value);
@@ -69,7 +52,7 @@ Text* text(GameObject* go, const std::string& value, int size, TextAnchor align 
 Text* label(GameObject* parent, const std::string& name, const std::string& termOrText, int size,
             TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::white(), bool bold = false,
             bool localized = false, float inset = 0) {
-  auto* go = stretched(name, parent);
+  auto* go = uiStretched(name, parent);
   RectTransform::of(go)->stretch(inset);
   auto* t = text(go, localized ? "" : termOrText, size, align, color, bold);
   if (localized) go->addComponent<engine::LocalizedText>(termOrText);
@@ -81,8 +64,8 @@ engine::EventTrigger* touchControl(GameObject* go) { return go->addComponent<eng
 
 engine::Button* button(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
                        const std::string& sprite, const std::string& term, int fontSize = 22) {
-  auto* go = node(name, parent, anchor, pos, size);
-  image(go, sprite);
+  auto* go = uiNode(name, parent, anchor, pos, size);
+  uiImage(go, sprite);
   auto* b = go->addComponent<engine::Button>();
   if (!term.empty()) label(go, "label", term, fontSize, TextAnchor::MiddleCenter, Color::white(), true, true);
   return b;
@@ -105,6 +88,21 @@ void onClick(engine::Button* b, F f) {
 
 RaceControls* controls() { return RaceControls::getInstance(); }
 
+// The keys of a desktop keyboard, shown along the bottom edge of every layout.
+std::string keysHint(AccelerationMode accel) {
+  std::string gas = accel == AccelerationMode::AUTO ? "" : "\u2191/W gas   ";
+  return "\u2190\u2192 steer   " + gas + "\u2193/S brake   Shift nitro   Space lift   C camera   Esc pause";
+}
+
+// Turns the wheel's spokes with the steering, so a drag shows where it leads.
+struct WheelSpokes : engine::Component {
+  std::vector<std::pair<GameObject*, float>> spokes;  // spoke and its angle at straight ahead
+  void update() override {
+    for (auto& [spoke, base] : spokes)
+      spoke->transform().setLocalEulerAngles({0, 0, base - RaceControls::steeringAngle * 90});
+  }
+};
+
 // ---- Controls ----
 
 template <typename Down, typename Up>
@@ -121,27 +119,27 @@ void buildLayout(RaceControls* rc, GameObject* root, ControlMode mode, Accelerat
                                : mode == ControlMode::BUTTONS        ? "buttons"
                                                                      : "joystick") +
                    (accel == AccelerationMode::AUTO ? "_auto" : "_manual");
-  auto* layout = stretched("layout_" + id, root, false);
+  auto* layout = uiStretched("layout_" + id, root, false);
   ControlModeMapping m;
   m.id = id;
   m.controlMode = mode;
   m.accelerationMode = accel;
   m.rootGO = layout;
 
-  if (mode == ControlMode::JOYSTICK) {
-    auto* hint = node("keysHint", layout, {0.5f, 0}, {0, 22}, {900, 30});
-    text(hint, "Arrows steer   Up/W/Space gas   Down/S brake   N nitro   L lift   C camera   Esc pause", 16,
-         TextAnchor::MiddleCenter, Color(1, 1, 1, 0.7f));
-  } else {
-    auto* brake = node("brake", layout, {1, 0}, {accel == AccelerationMode::AUTO ? -90.0f : -255.0f, 78}, {150, 110});
-    image(brake, "button_red", Color(1, 1, 1, 1));
+  // Narrow enough to pass between the steering and the pedals of the touch layouts.
+  auto* hint = uiNode("keysHint", layout, {0.5f, 0}, {0, 16}, {600, 26});
+  uiImage(hint, "button", Color(0, 0, 0, 0.45f))->raycastTarget = false;
+  label(hint, "label", keysHint(accel), 15, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.85f));
+  if (mode != ControlMode::JOYSTICK) {
+    auto* brake = uiNode("brake", layout, {1, 0}, {accel == AccelerationMode::AUTO ? -90.0f : -255.0f, 78}, {150, 110});
+    uiImage(brake, "button_red", Color(1, 1, 1, 1));
     label(brake, "label", "race_hud_brake", 24, TextAnchor::MiddleCenter, Color::white(), true, true);
     pressRelease(brake, [] { if (auto* c = controls()) c->brakePressed(); },
                  [] { if (auto* c = controls()) c->brakeReleased(); });
     m.brakeSprite = brake;
     if (accel == AccelerationMode::MANUEL) {
-      auto* gas = node("gas", layout, {1, 0}, {-90, 78}, {150, 110});
-      image(gas, "button_green");
+      auto* gas = uiNode("gas", layout, {1, 0}, {-90, 78}, {150, 110});
+      uiImage(gas, "button_green");
       label(gas, "label", "race_hud_gas", 24, TextAnchor::MiddleCenter, Color::white(), true, true);
       pressRelease(gas, [] { if (auto* c = controls()) c->gasPressed(); },
                    [] { if (auto* c = controls()) c->gasReleased(); });
@@ -149,76 +147,91 @@ void buildLayout(RaceControls* rc, GameObject* root, ControlMode mode, Accelerat
     }
   }
   if (mode == ControlMode::STEERING_WHEEL) {
-    auto* wheel = node("wheel", layout, {0, 0}, {190, 115}, {200, 200});
-    image(wheel, "circle", Color(0.85f, 0.85f, 0.9f, 0.55f));
-    auto* hub = node("hub", wheel, {0.5f, 0.5f}, {0, 0}, {70, 70});
-    image(hub, "circle_dark")->raycastTarget = false;
+    auto* wheel = uiNode("wheel", layout, {0, 0}, {190, 115}, {200, 200});
+    uiImage(wheel, "circle", Color(0.85f, 0.85f, 0.9f, 0.55f));
+    auto* spin = wheel->addComponent<WheelSpokes>();
+    for (bool across : {true, false}) {
+      // Spokes turn about the wheel's centre: a bar across it and one down from it.
+      auto* spoke = uiNode(across ? "spokeAcross" : "spokeDown", wheel, {0.5f, 0.5f}, {0, 0},
+                           across ? Vector2{184, 16} : Vector2{16, 92}, across ? Vector2{0.5f, 0.5f} : Vector2{0.5f, 1});
+      uiImage(spoke, "square", Color(0.2f, 0.22f, 0.28f, 0.9f))->raycastTarget = false;
+      spin->spokes.push_back({spoke, 0});
+    }
+    auto* hub = uiNode("hub", wheel, {0.5f, 0.5f}, {0, 0}, {70, 70});
+    uiImage(hub, "circle_dark")->raycastTarget = false;
     auto* t = touchControl(wheel);
     auto* keep = keeper(wheel);
     keep->subs += t->onPointerDownEvent.subscribe([](const auto&) { if (auto* c = controls()) c->steerPressed(true); });
     keep->subs += t->onPointerUpEvent.subscribe([](const auto&) { if (auto* c = controls()) c->steerPressed(false); });
     keep->subs += t->onDragEvent.subscribe([](const auto& e) { if (auto* c = controls()) c->steerDragged(e); });
   } else if (mode == ControlMode::BUTTONS) {
-    auto* left = node("steerLeft", layout, {0, 0}, {90, 78}, {140, 110});
-    image(left, "button_dark");
-    image(node("icon", left, {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon_arrow_left")->raycastTarget = false;
+    auto* left = uiNode("steerLeft", layout, {0, 0}, {90, 78}, {140, 110});
+    uiImage(left, "button_dark");
+    uiImage(uiNode("icon", left, {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon_arrow_left")->raycastTarget = false;
     pressRelease(left, [] { if (auto* c = controls()) c->steerLeftPressed(true); },
                  [] { if (auto* c = controls()) c->steerLeftPressed(false); });
-    auto* right = node("steerRight", layout, {0, 0}, {250, 78}, {140, 110});
-    image(right, "button_dark");
-    image(node("icon", right, {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon_arrow_right")->raycastTarget = false;
+    auto* right = uiNode("steerRight", layout, {0, 0}, {250, 78}, {140, 110});
+    uiImage(right, "button_dark");
+    uiImage(uiNode("icon", right, {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon_arrow_right")->raycastTarget = false;
     pressRelease(right, [] { if (auto* c = controls()) c->steerRightPressed(true); },
                  [] { if (auto* c = controls()) c->steerRightPressed(false); });
-  } else if (mode == ControlMode::GYRO) {
-    auto* hint = node("tiltHint", layout, {0.5f, 0}, {0, 22}, {600, 30});
-    text(hint, "Tilt or arrows to steer   Up/W/Space gas   Down/S brake   Esc pause", 16, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.7f));
   }
   rc->controlModeMappings.push_back(m);
 }
 
+// A camera drawn from shapes: body, viewfinder and lens.
+void cameraIcon(GameObject* button) {
+  auto* icon = uiNode("icon", button, {0.5f, 0.5f}, {0, 0}, {44, 40});
+  uiImage(uiNode("viewfinder", icon, {0.5f, 0.5f}, {-7, 12}, {14, 8}), "square")->raycastTarget = false;
+  uiImage(uiNode("body", icon, {0.5f, 0.5f}, {0, -3}, {42, 26}), "square")->raycastTarget = false;
+  uiImage(uiNode("lens", icon, {0.5f, 0.5f}, {0, -3}, {18, 18}), "circle_dark")->raycastTarget = false;
+  uiImage(uiNode("glass", icon, {0.5f, 0.5f}, {0, -3}, {8, 8}), "circle")->raycastTarget = false;
+}
+
 void buildControls(GameObject* root) {
-  auto* go = stretched("controls", root);
+  auto* go = uiStretched("controls", root);
   auto* rc = go->addComponent<RaceControls>();
   for (ControlMode mode : {ControlMode::GYRO, ControlMode::STEERING_WHEEL, ControlMode::BUTTONS, ControlMode::JOYSTICK})
     for (AccelerationMode accel : {AccelerationMode::MANUEL, AccelerationMode::AUTO}) buildLayout(rc, go, mode, accel);
 
   auto* pause = button(go, "pauseButton", {0, 1}, {52, -48}, {68, 68}, "button_dark", "");
-  image(node("icon", pause->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40}), "icon_pause")->raycastTarget = false;
+  uiImage(uiNode("icon", pause->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40}), "icon_pause")->raycastTarget = false;
   onClick(pause, [] { if (auto* c = controls()) c->pauseClicked(); });
   rc->pauseButtonGO = pause->gameObject();
 
   auto* exit = button(go, "exitButton", {0, 1}, {52, -48}, {68, 68}, "button_red", "");
-  image(node("icon", exit->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40}), "icon_close")->raycastTarget = false;
+  uiImage(uiNode("icon", exit->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40}), "icon_close")->raycastTarget = false;
   onClick(exit, [] { if (auto* c = controls()) c->pauseClicked(); });
   exit->gameObject()->setActive(false);
   rc->exitButtonGO = exit->gameObject();
 
-  auto* camera = button(go, "cameraButton", {0, 1}, {132, -48}, {68, 68}, "button_dark", "race_hud_camera", 18);
+  auto* camera = button(go, "cameraButton", {0, 1}, {132, -48}, {68, 68}, "button_dark", "");
+  cameraIcon(camera->gameObject());
   onClick(camera, [] { if (auto* c = controls()) c->toggleCamera(); });
   rc->cameraButtonGO = camera->gameObject();
 
-  auto* confirm = node("exitConfirmation", go, {0.5f, 1}, {0, -120}, {560, 50}, {0.5f, 0.5f}, false);
-  image(confirm, "panel", kPanel)->raycastTarget = false;
+  auto* confirm = uiNode("exitConfirmation", go, {0.5f, 1}, {0, -120}, {560, 50}, {0.5f, 0.5f}, false);
+  uiImage(confirm, "panel", kPanel)->raycastTarget = false;
   label(confirm, "label", "race_hud_exit_hint", 22, TextAnchor::MiddleCenter, kAccent, true, true);
   rc->exitButtonConfirmationGO = confirm;
 
-  auto* nitro = node("nitroButton", go, {1, 0}, {-90, 225}, {116, 116});
-  image(nitro, "circle_blue");
+  auto* nitro = uiNode("nitroButton", go, {1, 0}, {-90, 225}, {116, 116});
+  uiImage(nitro, "circle_blue");
   label(nitro, "label", "race_hud_nitro", 20, TextAnchor::MiddleCenter, Color::white(), true, true);
   pressRelease(nitro, [] { if (auto* c = controls()) c->nitroPointerDown(); },
                [] { if (auto* c = controls()) c->nitroPointerUp(); });
   rc->nitroButtonGO = nitro;
-  auto* barBg = node("nitroBarBG", nitro, {0.5f, 0}, {0, -12}, {116, 12});
-  image(barBg, "bar", Color(0, 0, 0, 0.6f))->raycastTarget = false;
-  auto* bar = image(node("nitroBar", barBg, {0.5f, 0.5f}, {0, 0}, {116, 12}), "bar");
+  auto* barBg = uiNode("nitroBarBG", nitro, {0.5f, 0}, {0, -12}, {116, 12});
+  uiImage(barBg, "bar", Color(0, 0, 0, 0.6f))->raycastTarget = false;
+  auto* bar = uiImage(uiNode("nitroBar", barBg, {0.5f, 0.5f}, {0, 0}, {116, 12}), "bar");
   bar->type = engine::ImageType::Filled;
   bar->fillMethod = engine::FillMethod::Horizontal;
   bar->raycastTarget = false;
   rc->nitroBar = bar;
   rc->barHalfColor = Color::fromBytes(230, 160, 30);
 
-  auto* lift = node("frontLiftButton", go, {0, 0}, {90, 225}, {116, 116});
-  image(lift, "circle_orange");
+  auto* lift = uiNode("frontLiftButton", go, {0, 0}, {90, 225}, {116, 116});
+  uiImage(lift, "circle_orange");
   label(lift, "label", "race_hud_lift", 20, TextAnchor::MiddleCenter, Color::white(), true, true);
   pressRelease(lift, [] { if (auto* c = controls()) c->frontLiftPointerDown(); },
                [] { if (auto* c = controls()) c->frontLiftPointerUp(); });
@@ -238,26 +251,28 @@ struct Block {
 
 Block block(GameObject* parent, const std::string& name, float y, const std::string& titleTerm, bool withUnit,
             const Color& badgeTint) {
-  auto* rect = node(name, parent, {1, 1}, {2, y}, {250, 70}, {1, 1});
-  image(rect, "panel", kPanel)->raycastTarget = false;
-  auto* title = node("title", rect, {0, 1}, {12, -4}, {200, 22}, {0, 1});
+  auto* rect = uiNode(name, parent, {1, 1}, {2, y}, {250, 70}, {1, 1});
+  uiImage(rect, "panel", kPanel)->raycastTarget = false;
+  auto* title = uiNode("title", rect, {0, 1}, {12, -4}, {200, 22}, {0, 1});
   text(title, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
   title->addComponent<engine::LocalizedText>(titleTerm);
-  auto* valueGo = node("value", rect, {1, 0}, {withUnit ? -62.0f : -14.0f, 4}, {220, 48}, {1, 0});
+  auto* valueGo = uiNode("value", rect, {1, 0}, {withUnit ? -62.0f : -14.0f, 4}, {220, 48}, {1, 0});
   auto* value = text(valueGo, "0", 38, TextAnchor::LowerRight, Color::white(), true);
   Text* unit = nullptr;
-  if (withUnit) unit = text(node("unit", rect, {1, 0}, {-12, 8}, {48, 24}, {1, 0}), "", 18, TextAnchor::LowerRight, kAccent, true);
-  auto* badgeGo = node("badge", rect, {1, 0.5f}, {4, 0}, {60, 70}, {0, 0.5f}, false);
-  auto* badge = image(badgeGo, "panel", badgeTint);
+  if (withUnit) unit = text(uiNode("unit", rect, {1, 0}, {-12, 8}, {48, 24}, {1, 0}), "", 18, TextAnchor::LowerRight, kAccent, true);
+  auto* badgeGo = uiNode("badge", rect, {1, 0.5f}, {4, 0}, {60, 70}, {0, 0.5f}, false);
+  auto* badge = uiImage(badgeGo, "panel", badgeTint);
   badge->raycastTarget = false;
-  auto* badgeLabel = label(badgeGo, "label", "", 13, TextAnchor::MiddleCenter, Color::white(), true, false, 2);
+  auto* badgeLabel = label(badgeGo, "label", "", 17, TextAnchor::MiddleCenter, Color::white(), true, false, 2);
   return {rect, value, unit, badge, badgeLabel};
 }
 
 void buildHud(GameObject* root) {
-  auto* go = stretched("hud", root);
+  // Wired while inactive, as a scene file would be: the HUD's first enabling
+  // labels the units and takes the quality, so its widgets must be there first.
+  auto* go = uiStretched("hud", root, false);
   auto* hud = go->addComponent<RaceHud>();
-  auto* container = stretched("container", go);
+  auto* container = uiStretched("container", go);
   hud->container = container;
 
   // Broken glass first, so the numbers stay readable over it.
@@ -266,12 +281,17 @@ void buildHud(GameObject* root) {
     auto* rt = RectTransform::of(glass);
     rt->setAnchors({left ? 0.0f : 0.5f, 0}, {left ? 0.5f : 1.0f, 1});
     rt->setOffsets({0, 0}, {0, 0});
-    image(glass, "frame", Color(0.85f, 0.93f, 1, 1))->raycastTarget = false;
+    glass->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    // A milky pane with cracks running out of the point of impact.
+    uiImage(glass, "square", Color(0.85f, 0.93f, 1, 0.14f))->raycastTarget = false;
+    const Vector2 impact{left ? 0.35f : 0.65f, 0.55f};
     for (int i = 0; i < 5; ++i) {
-      auto* crack = node("crack" + std::to_string(i), glass, {left ? 0.35f : 0.65f, 0.55f}, {0, 0}, {420, 4});
+      auto* crack = uiNode("crack" + std::to_string(i), glass, impact, {0, 0}, {420, 4});
       crack->transform().setLocalEulerAngles({0, 0, i * 36.0f + (left ? 10.0f : -10.0f)});
-      image(crack, "bar", Color(0.9f, 0.95f, 1, 0.8f))->raycastTarget = false;
+      uiImage(crack, "bar", Color(0.9f, 0.95f, 1, 0.8f))->raycastTarget = false;
     }
+    uiImage(uiNode("impact", glass, impact, {0, 0}, {46, 46}), "circle", Color(0.92f, 0.96f, 1, 0.55f))->raycastTarget =
+        false;
     auto material = std::make_shared<engine::Material>(left ? "brokenGlassLeft" : "brokenGlassRight");
     material->setFloat("_Alpha", 0);
     (left ? hud->brokenGlassLeftGO : hud->brokenGlassRightGO) = glass;
@@ -283,7 +303,7 @@ void buildHud(GameObject* root) {
   hud->scoreValueLabel = score.value;
   hud->multiplierBG = score.badge;
   hud->multiplierValueLabel = score.badgeLabel;
-  auto* fg = image(node("fill", score.badge->gameObject(), {0.5f, 0}, {0, 6}, {50, 6}, {0.5f, 0}), "bar", kAccent);
+  auto* fg = uiImage(uiNode("fill", score.badge->gameObject(), {0.5f, 0}, {0, 6}, {50, 6}, {0.5f, 0}), "bar", kAccent);
   fg->setColor(Color(1, 1, 1, 0.95f));
   fg->type = engine::ImageType::Filled;
   fg->raycastTarget = false;
@@ -303,13 +323,13 @@ void buildHud(GameObject* root) {
   hud->wrongLaneBG = distance.badge;
   hud->wrongLaneValueLabel = distance.badgeLabel;
 
-  auto* near = stretched("nearPass", container);
+  auto* near = uiStretched("nearPass", container);
   hud->nearPassContainer = near;
   for (int i = 0; i < 6; ++i) {
-    auto* shadow = node("nearPassShadow" + std::to_string(i), near, {0, 0}, {0, 0}, {260, 60});
+    auto* shadow = uiNode("nearPassShadow" + std::to_string(i), near, {0, 0}, {0, 0}, {260, 60});
     auto* s = text(shadow, "", 40, TextAnchor::MiddleCenter, Color::black(), true);
     s->setEnabled(false);
-    auto* pop = node("nearPass" + std::to_string(i), near, {0, 0}, {0, 0}, {260, 60});
+    auto* pop = uiNode("nearPass" + std::to_string(i), near, {0, 0}, {0, 0}, {260, 60});
     auto* t = text(pop, "", 40, TextAnchor::MiddleCenter, hud->nearPassColor, true);
     t->setEnabled(false);
     hud->nearPassShadows.push_back(s);
@@ -318,31 +338,32 @@ void buildHud(GameObject* root) {
   // Lane start points for the lane popups: above each of the four lanes.
   hud->nearPassPositions = {{330, 220}, {540, 220}, {740, 220}, {950, 220}};
 
-  auto* timer = node("timer", container, {0.5f, 0.5f}, {0, 60}, {480, 240});
+  auto* timer = uiNode("timer", container, {0.5f, 0.5f}, {0, 60}, {480, 240});
   hud->timerLabel = text(timer, "", 150, TextAnchor::MiddleCenter, Color::white(), true);
   hud->timerLabel->setEnabled(false);
+  go->setActive(true);
 }
 
 // ---- Pieces ----
 
 void statRow(GameObject* parent, const std::string& name, float y, const std::string& term, Text*& value,
              GameObject** rowOut = nullptr) {
-  auto* row = node(name, parent, {0.5f, 1}, {0, y}, {480, 40}, {0.5f, 1});
-  image(row, "panel", Color(1, 1, 1, 0.06f))->raycastTarget = false;
+  auto* row = uiNode(name, parent, {0.5f, 1}, {0, y}, {480, 40}, {0.5f, 1});
+  uiImage(row, "panel", Color(1, 1, 1, 0.06f))->raycastTarget = false;
   label(row, "label", term, 22, TextAnchor::MiddleLeft, Color(1, 1, 1, 0.8f), false, true, 10);
   value = label(row, "value", "", 24, TextAnchor::MiddleRight, Color::white(), true, false, 10);
   if (rowOut) *rowOut = row;
 }
 
 void buildStatsPanel(GameObject* root) {
-  auto* go = stretched("statsPanel", root);
+  auto* go = uiStretched("statsPanel", root);
   auto* panel = go->addComponent<RaceStatsPanel>();
-  auto* container = stretched("container", go, false);
+  auto* container = uiStretched("container", go, false);
   panel->container = container;
-  image(container, "square", Color(0, 0, 0, 0.55f));  // takes the pointer away from the race controls
-  auto* box = node("box", container, {0.5f, 0.5f}, {0, 10}, {560, 520});
-  image(box, "panel", Color(0.1f, 0.11f, 0.14f, 0.96f))->raycastTarget = false;
-  label(node("title", box, {0.5f, 1}, {0, -16}, {480, 50}, {0.5f, 1}), "label", "race_hud_paused", 36,
+  uiImage(container, "square", Color(0, 0, 0, 0.55f));  // takes the pointer away from the race controls
+  auto* box = uiNode("box", container, {0.5f, 0.5f}, {0, 10}, {560, 520});
+  uiImage(box, "panel", Color(0.1f, 0.11f, 0.14f, 0.96f))->raycastTarget = false;
+  label(uiNode("title", box, {0.5f, 1}, {0, -16}, {480, 50}, {0.5f, 1}), "label", "race_hud_paused", 36,
         TextAnchor::MiddleCenter, kAccent, true, true);
   statRow(box, "score", -80, "race_hud_stat_score", panel->scorePointsLabel);
   statRow(box, "distance", -126, "race_hud_stat_distance", panel->distancePointsLabel);
@@ -351,26 +372,26 @@ void buildStatsPanel(GameObject* root) {
   statRow(box, "frontlift", -264, "race_hud_stat_frontlift", panel->frontliftPointsLabel);
   statRow(box, "wronglane", -310, "race_hud_stat_wronglane", panel->wronglanePointsLabel, &panel->wrongLaneRowGO);
 
-  auto* buttons = node("buttons", box, {0.5f, 0}, {0, 24}, {520, 120}, {0.5f, 0});
+  auto* buttons = uiNode("buttons", box, {0.5f, 0}, {0, 24}, {520, 120}, {0.5f, 0});
   auto* resume = button(buttons, "resume", {0.5f, 1}, {0, -30}, {500, 56}, "button_green", "race_hud_resume", 26);
   onClick(resume, [] { if (auto* c = controls()) c->resumeClicked(); });
-  auto* restart = button(buttons, "restart", {0, 0}, {85, 24}, {160, 48}, "button_dark", "race_hud_restart", 18);
+  auto* restart = button(buttons, "restart", {0, 0}, {85, 24}, {160, 48}, "button_grey", "race_hud_restart", 18);
   onClick(restart, [] { if (auto* c = controls()) c->restartClicked(); });
   panel->restartBtn = restart->gameObject();
-  auto* settings = button(buttons, "settings", {0.5f, 0}, {0, 24}, {160, 48}, "button_dark", "race_hud_settings", 18);
+  auto* settings = button(buttons, "settings", {0.5f, 0}, {0, 24}, {160, 48}, "button_grey", "race_hud_settings", 18);
   onClick(settings, [] { if (auto* c = controls()) c->settingsClicked(); });
-  auto* home = button(buttons, "home", {1, 0}, {-85, 24}, {160, 48}, "button_dark", "race_hud_home", 18);
+  auto* home = button(buttons, "home", {1, 0}, {-85, 24}, {160, 48}, "button_grey", "race_hud_home", 18);
   onClick(home, [] { if (auto* c = controls()) c->homeClicked(); });
 }
 
 void buildMissionBar(GameObject* root) {
-  auto* go = stretched("missionBar", root);
+  auto* go = uiStretched("missionBar", root);
   auto* bar = go->addComponent<MissionHudBar>();
-  auto* container = node("container", go, {0.5f, 1}, {0, -14}, {560, 56}, {0.5f, 1}, false);
+  auto* container = uiNode("container", go, {0.5f, 1}, {0, -14}, {560, 56}, {0.5f, 1}, false);
   bar->missionsContainer = container;
-  image(container, "panel", kPanel)->raycastTarget = false;
+  uiImage(container, "panel", kPanel)->raycastTarget = false;
   auto icon = [&](const std::string& name, const std::string& sprite) {
-    auto* img = image(node(name, container, {0, 0.5f}, {32, 0}, {36, 36}), sprite);
+    auto* img = uiImage(uiNode(name, container, {0, 0.5f}, {32, 0}, {36, 36}), sprite);
     img->raycastTarget = false;
     img->gameObject()->setActive(false);
     return img;
@@ -378,22 +399,22 @@ void buildMissionBar(GameObject* root) {
   bar->iconCheck = icon("iconCheck", "icon_check");
   bar->iconRocket = icon("iconRocket", "icon_arrow_up");
   bar->iconFailed = icon("iconFailed", "icon_close");
-  bar->title = text(node("title", container, {0, 0.5f}, {64, 0}, {480, 40}, {0, 0.5f}), "", 22, TextAnchor::MiddleLeft,
+  bar->title = text(uiNode("title", container, {0, 0.5f}, {64, 0}, {480, 40}, {0, 0.5f}), "", 22, TextAnchor::MiddleLeft,
                     Color::white(), true);
   const char* names[4] = {"statTimeLeft", "statNearPass", "wrongLaneTime", "eliminatedPoliceCount"};
   GameObject** slots[4] = {&bar->statTimeLeft, &bar->statNearPass, &bar->wrongLaneTime, &bar->eliminatedPoliceCount};
   for (int i = 0; i < 4; ++i) {
-    auto* w = node(names[i], container, {0, 0}, {70.0f + i * 140.0f, -26}, {130, 40}, {0.5f, 0.5f}, false);
-    image(w, "panel", kPanel)->raycastTarget = false;
+    auto* w = uiNode(names[i], container, {0, 0}, {70.0f + i * 140.0f, -26}, {130, 40}, {0.5f, 0.5f}, false);
+    uiImage(w, "panel", kPanel)->raycastTarget = false;
     label(w, "value", "", 22, TextAnchor::MiddleCenter, kAccent, true);
     *slots[i] = w;
   }
 }
 
 void buildPoliceHud(GameObject* root) {
-  auto* go = stretched("policeHud", root);
+  auto* go = uiStretched("policeHud", root);
   auto* ph = go->addComponent<PoliceHud>();
-  auto* container = stretched("container", go, false);
+  auto* container = uiStretched("container", go, false);
   ph->policeContainer = container;
   auto* lights = GameObject::create("lights", container);
   auto* lrt = RectTransform::of(lights);
@@ -408,38 +429,38 @@ void buildPoliceHud(GameObject* root) {
     auto* rt = RectTransform::of(half);
     rt->setAnchors({red ? 0.0f : 0.5f, 0}, {red ? 0.5f : 1.0f, 1});
     rt->setOffsets({0, 0}, {0, 0});
-    image(half, "square", red ? Color(1, 0.1f, 0.1f, 0.85f) : Color(0.1f, 0.3f, 1, 0.85f))->raycastTarget = false;
+    uiImage(half, "square", red ? Color(1, 0.1f, 0.1f, 0.85f) : Color(0.1f, 0.3f, 1, 0.85f))->raycastTarget = false;
   }
-  auto* box = node("box", container, {0, 1}, {16, -96}, {240, 120}, {0, 1});
-  image(box, "panel", kPanel)->raycastTarget = false;
-  auto* title = node("title", box, {0, 1}, {12, -6}, {150, 22}, {0, 1});
+  auto* box = uiNode("box", container, {0, 1}, {16, -96}, {240, 120}, {0, 1});
+  uiImage(box, "panel", kPanel)->raycastTarget = false;
+  auto* title = uiNode("title", box, {0, 1}, {12, -6}, {150, 22}, {0, 1});
   text(title, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
   title->addComponent<engine::LocalizedText>("race_hud_police_difficulty");
-  auto* barBg = node("difficulty", box, {0, 1}, {12, -34}, {170, 14}, {0, 1});
-  image(barBg, "bar", Color(1, 1, 1, 0.2f))->raycastTarget = false;
-  ph->difficultyFG = image(node("fill", barBg, {0.5f, 0.5f}, {0, 0}, {170, 14}), "bar", Color(1, 0.25f, 0.2f, 1));
+  auto* barBg = uiNode("difficulty", box, {0, 1}, {12, -34}, {170, 14}, {0, 1});
+  uiImage(barBg, "bar", Color(1, 1, 1, 0.2f))->raycastTarget = false;
+  ph->difficultyFG = uiImage(uiNode("fill", barBg, {0.5f, 0.5f}, {0, 0}, {170, 14}), "bar", Color(1, 0.25f, 0.2f, 1));
   ph->difficultyFG->type = engine::ImageType::Filled;
-  ph->difficultyLabel = text(node("difficultyValue", box, {1, 1}, {-12, -28}, {44, 26}, {1, 1}), "0", 22,
+  ph->difficultyLabel = text(uiNode("difficultyValue", box, {1, 1}, {-12, -28}, {44, 26}, {1, 1}), "0", 22,
                              TextAnchor::MiddleRight, Color::white(), true);
-  auto* elim = node("eliminatedTitle", box, {0, 1}, {12, -60}, {150, 22}, {0, 1});
+  auto* elim = uiNode("eliminatedTitle", box, {0, 1}, {12, -60}, {150, 22}, {0, 1});
   text(elim, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
   elim->addComponent<engine::LocalizedText>("race_hud_police_eliminated");
-  ph->eliminatedValueLabel = text(node("eliminatedValue", box, {1, 1}, {-12, -56}, {60, 28}, {1, 1}), "0", 24,
+  ph->eliminatedValueLabel = text(uiNode("eliminatedValue", box, {1, 1}, {-12, -56}, {60, 28}, {1, 1}), "0", 24,
                                   TextAnchor::MiddleRight, kAccent, true);
   GameObject** badges[3] = {&ph->police1, &ph->police2, &ph->police3};
   Text** values[3] = {&ph->police1Value, &ph->police2Value, &ph->police3Value};
   for (int i = 0; i < 3; ++i) {
-    auto* b = node("police" + std::to_string(i + 1), box, {0, 0}, {30.0f + i * 48.0f, 20}, {40, 40}, {0.5f, 0.5f}, false);
-    image(b, "circle", i == 0 ? Color(0.3f, 0.5f, 1, 1) : i == 1 ? Color(0.7f, 0.3f, 1, 1) : Color(1, 0.25f, 0.2f, 1));
+    auto* b = uiNode("police" + std::to_string(i + 1), box, {0, 0}, {30.0f + i * 48.0f, 20}, {40, 40}, {0.5f, 0.5f}, false);
+    uiImage(b, "circle", i == 0 ? Color(0.3f, 0.5f, 1, 1) : i == 1 ? Color(0.7f, 0.3f, 1, 1) : Color(1, 0.25f, 0.2f, 1));
     *values[i] = label(b, "value", "0", 20, TextAnchor::MiddleCenter, Color::white(), true);
     *badges[i] = b;
   }
 }
 
 void buildNotification(GameObject* root) {
-  auto* go = node("notification", root, {0.5f, 0.72f}, {0, 0}, {380, 56});
+  auto* go = uiNode("notification", root, {0.5f, 0.72f}, {0, 0}, {380, 56});
   auto* n = go->addComponent<HudNotification>();
-  n->notificationBG = image(go, "panel", Color::white());
+  n->notificationBG = uiImage(go, "panel", Color::white());
   n->notificationBG->raycastTarget = false;
   n->widget = n->notificationBG;
   n->notificationLabel = label(go, "label", "", 26, TextAnchor::MiddleCenter, Color(0.1f, 0.1f, 0.1f, 1), true);
@@ -449,6 +470,25 @@ void buildNotification(GameObject* root) {
 }
 
 }  // namespace
+
+GameObject* uiNode(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot,
+                   bool active) {
+  auto* go = GameObject::create(name, parent, active);
+  RectTransform::of(go)->place(anchor, pos, size, pivot);
+  return go;
+}
+
+GameObject* uiStretched(const std::string& name, GameObject* parent, bool active) {
+  auto* go = GameObject::create(name, parent, active);
+  RectTransform::of(go)->stretch();
+  return go;
+}
+
+Image* uiImage(GameObject* go, const std::string& sprite, Color color) {
+  auto* img = go->addComponent<Image>(sprite);
+  img->setColor(color);
+  return img;
+}
 
 GameObject* raceUiRoot() {
   auto* root = GameObject::findInScene("RaceUI");

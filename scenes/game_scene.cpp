@@ -9,7 +9,6 @@
 #include "race/race_environment.h"
 #include "race/race_launch_options.h"
 #include "race/race_session.h"
-#include "race_ui/extra_life_dialog.h"
 #include "race_ui/mission_hud_bar.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
@@ -32,8 +31,7 @@ void buildGameScene() {
                     enumName(GameRoot::currentLaneType));
   setUpRacePresentation();
 
-  auto* ui = buildRaceUi();
-  GameObject::create("extraLifeDialog", ui)->addComponent<ExtraLifeDialog>();
+  buildRaceUi();
   buildRaceResultUi();
 
   auto* sessionGo = GameObject::create("RaceSession");

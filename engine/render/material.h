@@ -27,6 +27,14 @@ class Material {
   void setEmission(const Color& c) { emission_ = c; }
   std::shared_ptr<Texture> mainTexture() const { return texture_; }
   void setMainTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
+  // Where the main texture is sampled from, in texture widths and heights (u to
+  // the right, v down the rows); the texture repeats, so only the fraction counts.
+  Vector2 mainTextureOffset() const { return offset_; }
+  void setMainTextureOffset(const Vector2& offset) { offset_ = offset; }
+  // What the renderer draws with: the main texture, or with an offset a wrapped
+  // copy shifted by whole texels (SDL refuses coordinates outside 0..1, so the
+  // pixels move instead of the coordinates). Null without a main texture.
+  std::shared_ptr<Texture> drawTexture() const;
   // Unlit surfaces ignore lights and fog (sky cards, glowing signs).
   bool unlit() const { return unlit_; }
   void setUnlit(bool unlit) { unlit_ = unlit; }
@@ -50,6 +58,13 @@ class Material {
   std::shared_ptr<Texture> texture_;
   bool unlit_ = false;
   bool doubleSided_ = false;
+  Vector2 offset_{0, 0};
+  struct Shifted {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Texture> source;
+    int dx = 0, dy = 0;
+  };
+  mutable Shifted shifted_;
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;

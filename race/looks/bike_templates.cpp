@@ -183,7 +183,9 @@ GameObject* buildBike(const std::string& model, Color paint, GameObject* parent)
   node("rightFootIK", body, {0.2f, 0.46f, -0.12f});
   node("leftFootIK", body, {-0.2f, 0.46f, -0.12f});
   node("lookIK", root, {0, 1.2f, 12});
-  auto* camPivot = node("camPivot", body, {0, 1.55f, -0.3f});
+  // The hood view looks out over the nose, ahead of the headlight: further back
+  // the rider's own back would fill the view (the hood view hides only the head).
+  auto* camPivot = node("camPivot", body, {0, sh.barHeight + 0.12f, zf + 0.04f}, {4, 0, 0});
   auto* headPivot = node("headPivot", body, {0, 1.62f, sh.spineAnchor.z});
   look->camPivot = &camPivot->transform();
   look->headPivot = &headPivot->transform();

@@ -1,9 +1,12 @@
 #include "race/looks/effect_templates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -13,8 +16,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "race/lightning_flasher.h"
+#include "race/looks/race_sounds.h"
 #include "race/precipitation_emitter.h"
 #include "race/rain_effect.h"
+#include "race/texture_scroller.h"
 
 namespace game {
 
@@ -44,6 +49,27 @@ std::shared_ptr<engine::Texture> dropTexture() {
   return tex;
 }
 
+// Rain running down a visor: two thin trails, brightest at their heads, on
+// clear ground, in a tall strip whose texture scrolls down.
+std::shared_ptr<engine::Texture> streakTexture() {
+  static std::shared_ptr<engine::Texture> tex = [] {
+    constexpr int w = 8, h = 64;
+    std::vector<uint8_t> px(w * h * 4, 0);
+    auto put = [&](int x, int y, float a) {
+      size_t i = static_cast<size_t>((y * w + x) * 4);
+      px[i] = px[i + 1] = px[i + 2] = 255;
+      px[i + 3] = static_cast<uint8_t>(std::max(static_cast<float>(px[i + 3]), a * 255));
+    };
+    for (auto [x, head, length] : {std::tuple{2, 40, 26}, std::tuple{5, 12, 18}}) {
+      for (int k = 0; k < length; ++k) put(x, (head - k + h) % h, 0.7f * (1.0f - static_cast<float>(k) / length));
+      put(x, head, 0.85f);
+      put(x, (head + 1) % h, 0.85f);
+    }
+    return std::make_shared<engine::Texture>(w, h, std::move(px));
+  }();
+  return tex;
+}
+
 ParticleSystem* emitter(GameObject* o, float rate, float life, float size, const Color& start, const Color& end,
                         float cone, float gravity, int maxParticles) {
   auto* ps = o->addComponent<ParticleSystem>();
@@ -68,6 +94,10 @@ GameObject* rain(GameObject* parent) {
   sp->startSpeed = 3;
   auto* effect = o->addComponent<RainEffect>();
   effect->spitParticleSystem = sp;
+  // The rain's hiss; the effect sets its volume and starts it.
+  auto* hiss = o->addComponent<engine::AudioSource>();
+  hiss->setClip(engine::Resources::get<engine::AudioClip>("Sounds/Weather/rain"));
+  hiss->setLoop(true);
   return o;
 }
 
@@ -86,6 +116,8 @@ GameObject* lightning(GameObject* parent) {
   bright->setUnlit(true);
   auto* flasher = o->addComponent<LightningFlasher>();
   o->addComponent<engine::AudioSource>();
+  for (const char* clip : {"Sounds/Weather/thunder_1", "Sounds/Weather/thunder_2"})
+    if (auto c = engine::Resources::get<engine::AudioClip>(clip)) flasher->lightningSounds.push_back(c);
   for (int b = 0; b < 2; ++b) {
     auto* bolt = GameObject::create("bolt", o, false);
     bolt->transform().setLocalPosition({b == 0 ? -60.0f : 70.0f, 40, 230});
@@ -106,7 +138,9 @@ GameObject* lightning(GameObject* parent) {
 
 GameObject* burst(GameObject* parent, const char* name, const Color& start, const Color& end, float size, float life,
                   float speed, float gravity, float cone, float rate, bool looping, bool backwards) {
-  auto* o = GameObject::create(name, parent);
+  // Built inactive: a particle system wakes when it becomes active, and these
+  // must read playOnAwake as set below, not fire once where they are made.
+  auto* o = GameObject::create(name, parent, false);
   // Outlets blow backwards; the bike places the template's root with no turn of its own.
   auto* jet = GameObject::create("particles", o);
   if (backwards) jet->transform().setLocalEulerAngles({0, 180, 0});
@@ -116,6 +150,7 @@ GameObject* burst(GameObject* parent, const char* name, const Color& start, cons
   ps->looping = looping;
   ps->duration = 0.15f;
   ps->playOnAwake = false;
+  o->setActive(true);
   return o;
 }
 
@@ -144,7 +179,26 @@ GameObject* overlay(GameObject* camera, const char* name, const Color& tint, int
 }  // namespace
 
 GameObject* buildWaterDropsOverlay(GameObject* camera) {
-  return overlay(camera, "waterDrops", {0.75f, 0.82f, 0.95f, 0.35f}, 14, 0.008f, 0.022f, 17);
+  auto* o = overlay(camera, "waterDrops", {0.75f, 0.82f, 0.95f, 0.35f}, 14, 0.008f, 0.022f, 17);
+  // Trails of rain running down the visor, each strip at its own pace.
+  auto m = std::make_shared<engine::Material>("rain trails", Color{0.8f, 0.86f, 0.96f, 0.3f});
+  m->setUnlit(true);
+  m->setMainTexture(streakTexture());
+  constexpr float kHalfHeight = 0.32f;
+  for (auto [x, width, speed] : {std::tuple{-0.33f, 0.016f, -0.45f}, std::tuple{-0.18f, 0.012f, -0.7f},
+                                 std::tuple{0.07f, 0.014f, -0.55f}, std::tuple{0.24f, 0.018f, -0.4f},
+                                 std::tuple{0.37f, 0.012f, -0.65f}}) {
+    auto* strip = GameObject::create("trail", o);
+    strip->transform().setLocalPosition({x, 0, 0.41f});
+    auto q = engine::Mesh::custom({{-width, -kHalfHeight, 0}, {-width, kHalfHeight, 0}, {width, kHalfHeight, 0},
+                                   {width, -kHalfHeight, 0}},
+                                  {0, 1, 2, 0, 2, 3}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+    strip->addComponent<engine::MeshRenderer>(q, m);
+    auto* scroll = strip->addComponent<TextureScroller>();
+    scroll->scrollSpeed_X = 0;
+    scroll->scrollSpeed_Y = speed;
+  }
+  return o;
 }
 
 GameObject* buildSnowDropsOverlay(GameObject* camera) {
@@ -161,6 +215,7 @@ GameObject* buildLightningOverlay(GameObject* camera) {
 }
 
 void registerEffectTemplates() {
+  registerWeatherSounds();
   engine::Resources::registerPrefab("Effects/Rain", rain);
   engine::Resources::registerPrefab("Effects/Snow", snow);
   engine::Resources::registerPrefab("Effects/Lightning", lightning);

@@ -6,20 +6,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
+#include "core/sound_synthesis.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "race/brake_sound_binding.h"
 #include "race/race_sound_manager.h"
 
 namespace game {
 
-using engine::AudioClip;
-using engine::Envelope;
-using engine::Resources;
-using engine::Synth;
-using engine::Waveform;
+using namespace synthesis;
 
 namespace {
-constexpr int kRate = Synth::kSampleRate;
 constexpr double kTwoPi = 6.283185307179586;
 
 std::shared_ptr<AudioClip> clip(const std::string& path) { return Resources::get<AudioClip>(path); }
@@ -98,7 +95,21 @@ void registerEngine(const std::string& id, float base) {
 }
 }  // namespace
 
+void registerWeatherSounds() {
+  if (clip("Sounds/Weather/thunder_2")) return;  // made once per process
+  // Rain: a soft, steady hiss that loops; thunder: a crack and a long low rumble.
+  add("Sounds/Weather/rain", Synth::noise("rain", 2.0f, {0, 0, 1, 0}, 0.35f, 0.55f, 31));
+  for (int i = 1; i <= 2; ++i) {
+    const std::string name = "thunder_" + std::to_string(i);
+    add("Sounds/Weather/" + name,
+        mix(name, {Synth::noise(name + "_crack", 0.35f, {0.002f, 0.08f, 0.3f, 0.2f}, 1.0f, 0.6f, 40u + i),
+                   Synth::noise(name + "_rumble", 2.2f + 0.6f * i, {0.05f, 0.4f, 0.6f, 1.4f}, 0.9f, 0.06f, 50u + i)},
+            0.9f));
+  }
+}
+
 void registerRaceSounds(const std::vector<std::string>& engineSoundIds) {
+  registerWeatherSounds();
   // The ids the catalogue uses, each a different cylinder note; others hash to one.
   const std::vector<std::pair<std::string, float>> shipped = {
       {"engine_1", 70}, {"engine_2", 85}, {"engine_3", 100}, {"engine_4", 120}, {"engine_5", 55}};
@@ -115,8 +126,9 @@ void registerRaceSounds(const std::vector<std::string>& engineSoundIds) {
                                     0.8f));
   add("Sounds/Car/nitro_loop", Synth::noise("nitro_loop", 1.0f, {0, 0, 1, 0}, 0.5f, 0.45f, 5));
   add("Sounds/Car/nitro_end", Synth::sweep("nitro_end", 900, 150, 0.4f, Waveform::Saw, {0.005f, 0.05f, 0.6f, 0.25f}, 0.5f));
-  add("Sounds/Car/brake", mix("brake", {Synth::tone("brake_a", 2200, 0.8f, Waveform::Triangle, {0.02f, 0.1f, 0.7f, 0.2f}),
-                                        Synth::noise("brake_b", 0.8f, {0.02f, 0.1f, 0.5f, 0.2f}, 0.4f, 0.9f, 9)},
+  // The squeal loops while the brake is held: steady levels and whole cycles (0.8 s of 2.2 kHz).
+  add("Sounds/Car/brake", mix("brake", {Synth::tone("brake_a", 2200, 0.8f, Waveform::Triangle, {0, 0, 1, 0}),
+                                        Synth::noise("brake_b", 0.8f, {0, 0, 1, 0}, 0.4f, 0.9f, 9)},
                                 0.6f));
   add("Sounds/Car/wind", Synth::noise("wind", 2.0f, {0, 0, 1, 0}, 0.6f, 0.08f, 13));
 
@@ -174,11 +186,12 @@ RaceSoundManager* createRaceSoundManager(engine::GameObject* parent) {
   m->audioCarNitroStart = source("nitroStart", "Sounds/Car/nitro_start", false);
   m->audioCarNitroLoop = source("nitroLoop", "Sounds/Car/nitro_loop", true);
   m->audioCarNitroEnd = source("nitroEnd", "Sounds/Car/nitro_end", false);
-  m->audioCarBrake = source("brake", "Sounds/Car/brake", false);
+  m->audioCarBrake = source("brake", "Sounds/Car/brake", true);
   m->audioWind = source("wind", "Sounds/Car/wind", true);
   m->audioMusic = source("music", "", true);
   m->musicSounds = {clip("Sounds/Music/race_1"), clip("Sounds/Music/race_2")};
   m->pool = defaultRacePool();
+  go->addComponent<BrakeSoundBinding>();
   m->setEnabled(false);  // the race session enables it once the bike is ready
   go->setActive(true);
   return m;

@@ -301,7 +301,8 @@ std::shared_ptr<Texture> skyTexture(MapType map, WeatherType weather, const Weat
     }
     const float t = std::pow(static_cast<float>(y) / horizon, 1.6f);
     Color c = mix(look.skyTop, look.horizon, t);
-    if (night && y < horizon - 30 && hash01(x, y, 11) > 0.985f) c = {0.9f, 0.9f, 1.0f};
+    // No star in the top row, which the sky's upper band stretches.
+    if (night && y > 0 && y < horizon - 30 && hash01(x, y, 11) > 0.985f) c = {0.9f, 0.9f, 1.0f};
     return c.withAlpha(1);
   });
 }

@@ -1,11 +1,24 @@
-// Bike paint, rider posing and visibility on the procedural bike and rider templates.
+// Bike paint, rider posing and visibility on the procedural bike and rider
+// templates; the outlet flames; the texture scroller as drawn.
 #include <gtest/gtest.h>
 
 #include "core/bike_model.h"
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture.h"
+#include "race/exhaust_flame.h"
+#include "race/looks/effect_templates.h"
+#include "race/texture_scroller.h"
 #include "race/bike_controller.h"
 #include "race/bike_presentation.h"
 #include "race/looks/bike_templates.h"
@@ -170,6 +183,110 @@ TEST_F(BikePresentationTest, HidingAndBlinkingKeepTheHeadAsHidden) {
   expectParts(false, false, "shown, blink off");
   look->showRenderers();
   expectParts(true, true, "shown, after blinking");
+}
+
+TEST_F(BikePresentationTest, OutletFlamesBurnOnlyWhenTurnedOn) {
+  game::registerEffectTemplates();
+  look->prepareForGame();
+  step(2);
+  ASSERT_FALSE(look->exhaustControllers.empty());
+  ASSERT_EQ(look->muzzleParticleSystems.size(), look->exhaustControllers.size());
+  auto burning = [&] {
+    int n = 0;
+    for (auto* e : look->exhaustControllers) n += e->fire && e->fire->isPlaying();
+    return n;
+  };
+  EXPECT_EQ(burning(), 0) << "no flame before nitro";
+  for (auto* m : look->muzzleParticleSystems) EXPECT_FALSE(m->isPlaying()) << "no backfire before a gear change";
+
+  look->turnExhaustOn();
+  step(2);
+  EXPECT_EQ(burning(), static_cast<int>(look->exhaustControllers.size()));
+  look->turnExhaustOff();
+  step(60);  // the last particles live out
+  EXPECT_EQ(burning(), 0);
+
+  // The crash sparks wait at the start line for the first crash.
+  auto* sparks = engine::Resources::instantiate("Effects/CrashSparks");
+  ASSERT_NE(sparks, nullptr);
+  step(1);
+  EXPECT_FALSE(sparks->getComponentInChildren<engine::ParticleSystem>(true)->isPlaying());
+}
+
+// A texture of four coloured columns on a card that fills an unlit view.
+class ScrolledTextureTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    auto* camObject = GameObject::create("camera");
+    cam = camObject->addComponent<engine::Camera>();
+    cam->fieldOfView = 60;
+    // Eight texels a column: the software renderer spreads coordinates over (width - 1) texels.
+    std::vector<uint8_t> px;
+    for (Color c : kColumns)
+      for (int k = 0; k < 8; ++k)
+        for (float f : {c.r, c.g, c.b, c.a}) px.push_back(static_cast<uint8_t>(f * 255));
+    auto material = std::make_shared<engine::Material>("columns", Color::white());
+    material->setUnlit(true);
+    material->setMainTexture(std::make_shared<engine::Texture>(32, 1, std::move(px)));
+    // Exactly the view's width at z 2 (60 degrees high, four times as wide), a little taller.
+    const float w = 4 * 2 * std::tan(30 * 3.14159265f / 180), h = 2;
+    auto card = engine::Mesh::custom({{-w, -h, 2}, {-w, h, 2}, {w, h, 2}, {w, -h, 2}}, {0, 1, 2, 0, 2, 3},
+                                     {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+    renderer = GameObject::create("card")->addComponent<engine::MeshRenderer>(card, material);
+    device = engine::GraphicsDevice::createOffscreen(80, 20);
+  }
+  // The colour column seen at each quarter of the picture, left to right.
+  std::vector<int> columnsSeen() {
+    device->clear(Color::black());
+    engine::SceneRenderer::renderCamera(*cam, *device);
+    std::vector<int> seen;
+    for (int x : {10, 30, 50, 70}) {
+      const Color p = device->pixel(x, 10);
+      int best = -1;
+      for (int i = 0; i < 4; ++i)
+        if (std::fabs(p.r - kColumns[i].r) + std::fabs(p.g - kColumns[i].g) + std::fabs(p.b - kColumns[i].b) < 0.1f)
+          best = i;
+      seen.push_back(best);
+    }
+    return seen;
+  }
+  static constexpr Color kColumns[4] = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 1)};
+  engine::Camera* cam = nullptr;
+  engine::MeshRenderer* renderer = nullptr;
+  std::unique_ptr<engine::GraphicsDevice> device;
+};
+
+TEST_F(ScrolledTextureTest, OffsetWrapsTheTextureAsDrawn) {
+  struct Case {
+    float offset;
+    std::vector<int> columns;
+  };
+  for (const Case& c : {Case{0, {0, 1, 2, 3}}, Case{0.25f, {1, 2, 3, 0}}, Case{-0.25f, {3, 0, 1, 2}},
+                        Case{2.5f, {2, 3, 0, 1}}, Case{0.74f, {3, 0, 1, 2}}}) {
+    SCOPED_TRACE(c.offset);
+    renderer->material()->setMainTextureOffset({c.offset, 0});
+    EXPECT_EQ(columnsSeen(), c.columns);
+  }
+}
+
+TEST_F(ScrolledTextureTest, ScrollerMovesItsOwnMaterialWithTheGameClock) {
+  auto shared = renderer->sharedMaterial();
+  auto* scroller = renderer->gameObject()->addComponent<game::TextureScroller>();
+  scroller->scrollSpeed_X = 0.25f;
+  scroller->scrollSpeed_Y = 0;
+  for (int frames : {1, 30, 90}) {
+    step(frames);
+    const double t = engine::Time::time();
+    const float expected = static_cast<float>(t * 0.25 - std::floor(t * 0.25));
+    EXPECT_NEAR(renderer->material()->mainTextureOffset().x, expected, 1e-5f) << "at " << t << " s";
+  }
+  EXPECT_EQ(shared->mainTextureOffset().x, 0.0f) << "other renderers of the material stay put";
+  // One second at a quarter of a width a second: the picture moved one column on.
+  const std::vector<int> before = columnsSeen();
+  step(60);
+  std::vector<int> after = columnsSeen();
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], (before[i] + 1) % 4) << "quarter " << i;
 }
 
 }  // namespace

@@ -1,20 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/game_root.h"
+#include "core/race_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/quality_settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "race/level_environment.h"
+#include "race/light_map_prefab.h"
+#include "race/race_environment.h"
 #include "race/looping_mover.h"
 #include "race/rain_effect.h"
 #include "race/road_tile.h"
@@ -23,6 +32,7 @@
 namespace game {
 namespace {
 
+using engine::Color;
 using engine::GameObject;
 
 struct TileSpec {
@@ -43,6 +53,7 @@ class LevelTest : public testing_support::EngineFixture {
         auto* t = GameObject::create(name, parent);
         auto* ground = t->addComponent<engine::MeshRenderer>(engine::Mesh::box({4, 0.1f, 10}), nullptr);
         t->addComponent<RoadTile>()->tileGround = {ground};
+        GameObject::create("lamp_halo", t, false);  // lit by the level once the day ends
         return t;
       });
       auto* tile = engine::Resources::instantiate("Test/" + name, root)->getComponent<RoadTile>();
@@ -175,7 +186,8 @@ TEST_F(LevelTest, WinterDayFogDriftsOnceTowardItsTarget) {
   w.fogDensity = 0.01f;
   auto* env = makeLevel({{0, {}}}, {w});
   engine::RenderSettings::setFogDensity(0.007f);  // as the race sets it with snow
-  step(60 * 120);
+  // The slowest drift (0.0001 a second) to the farthest target (0.06) takes 530 s.
+  step(60 * 540);
   const float settled = engine::RenderSettings::fogDensity();
   EXPECT_GE(settled, 0.01f - 0.0001f);
   EXPECT_LE(settled, 0.06f + 0.0001f);
@@ -209,6 +221,164 @@ TEST_F(LevelTest, LoopingMoverWithEqualEndsStaysAtItsStart) {
   step(30);
   EXPECT_TRUE(mover->move);
   EXPECT_EQ(o->transform().position(), (engine::Vector3{3, 4, 5}));
+}
+
+TEST_F(LevelTest, EveryCopyOfATileShinesAtNightLikeTheTileItself) {
+  for (WeatherType w : {WeatherType::Day, WeatherType::Evening, WeatherType::Night}) {
+    SCOPED_TRACE(enumName(w));
+    GameRoot::currentWeatherType = w;
+    auto* env = makeLevel({{2, {1}}, {1, {0}}});
+    int halos = 0;
+    for (auto* t : env->gameObject()->getComponentsInChildren<RoadTile>(true)) {
+      GameObject* halo = t->gameObject()->find("lamp_halo");
+      ASSERT_NE(halo, nullptr);
+      EXPECT_EQ(halo->activeSelf(), w != WeatherType::Day) << t->gameObject()->name() << " at " << t->transform().position().z;
+      ++halos;
+    }
+    EXPECT_GT(halos, 4) << "the tiles and their copies";
+    GameObject::destroy(env->gameObject());
+    step();
+  }
+}
+
+// A level renderer with lightmaps for each time of day: each set is one 2x2 map.
+class LightmapTest : public testing_support::EngineFixture {
+ protected:
+  static std::shared_ptr<engine::Texture> map(const Color& left, const Color& right) {
+    std::vector<uint8_t> px;
+    for (int row = 0; row < 2; ++row)
+      for (const Color& c : {left, right})
+        for (float f : {c.r, c.g, c.b, 1.0f}) px.push_back(static_cast<uint8_t>(f * 255 + 0.5f));
+    return std::make_shared<engine::Texture>(2, 2, std::move(px));
+  }
+  static std::shared_ptr<SceneLightmapInfo> set(std::shared_ptr<engine::Texture> t) {
+    auto s = std::make_shared<SceneLightmapInfo>();
+    s->lightmapColorTextures = {std::move(t)};
+    return s;
+  }
+  // Built inactive and woken once its fields are set, as a level renderer wakes.
+  LightMapPrefab* makeRenderer(bool afternoonSet, bool nightSet, bool active = true, int testIndex = 0) {
+    auto* o = GameObject::create("wall", nullptr, false);
+    o->transform().setPosition({0, 0, 5});
+    auto material = std::make_shared<engine::Material>("wall", kAlbedo);
+    o->addComponent<engine::MeshRenderer>(engine::Mesh::box({20, 20, 1}), material);
+    auto* l = o->addComponent<LightMapPrefab>();
+    l->isActive = active;
+    l->isTestMode = testIndex != 0;
+    l->TestIndex = testIndex;
+    l->SceneLightmapInfoDay = set(dayMap);
+    if (afternoonSet) l->SceneLightmapInfoAfternoon = set(afternoonMap);
+    if (nightSet) l->SceneLightmapInfoNight = set(nightMap);
+    l->lightDataDay = {0, {1, 1, 0, 0}};
+    l->lightDataAfternoon = {0, {1, 1, 0, 0}};
+    l->lightDataNight = {0, {0.5f, 1, 0.5f, 0}};  // the right half of the night map
+    o->setActive(true);
+    return l;
+  }
+  static Color expectedLit(const Color& light) { return {kAlbedo.r * light.r, kAlbedo.g * light.g, kAlbedo.b * light.b, 1}; }
+  static bool near(const Color& a, const Color& b, float tolerance = 0.02f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+  }
+
+  static constexpr Color kAlbedo{0.5f, 0.8f, 1.0f, 1};
+  std::shared_ptr<engine::Texture> dayMap = map({1, 1, 1}, {1, 1, 1});
+  std::shared_ptr<engine::Texture> afternoonMap = map({1, 0.6f, 0.3f}, {1, 0.6f, 0.3f});
+  std::shared_ptr<engine::Texture> nightMap = map({0.1f, 0.1f, 0.1f}, {0.2f, 0.3f, 0.9f});
+};
+
+TEST_F(LightmapTest, TimeOfDayPicksTheSetAndTheRendererShowsItsBakedLight) {
+  enum Set { DaySet, AfternoonSet, NightSet };
+  struct Case {
+    const char* why;
+    WeatherType weather;
+    bool afternoonSet, nightSet;
+    int testIndex;  // 0: no test mode
+    Set expected;
+    Color baked;
+  };
+  const Color white{1, 1, 1}, orange{1, 0.6f, 0.3f}, nightRight{0.2f, 0.3f, 0.9f};
+  for (const Case& c : {Case{"day", WeatherType::Day, true, true, 0, DaySet, white},
+                        Case{"evening", WeatherType::Evening, true, true, 0, AfternoonSet, orange},
+                        Case{"night, its half of the map", WeatherType::Night, true, true, 0, NightSet, nightRight},
+                        Case{"night without a night set", WeatherType::Night, true, false, 0, DaySet, white},
+                        Case{"evening without an afternoon set", WeatherType::Evening, false, true, 0, DaySet, white},
+                        Case{"test mode 2 by day", WeatherType::Day, true, true, 2, AfternoonSet, orange}}) {
+    SCOPED_TRACE(c.why);
+    GameRoot::currentWeatherType = c.weather;
+    LightMapPrefab* l = makeRenderer(c.afternoonSet, c.nightSet, true, c.testIndex);
+    const std::shared_ptr<engine::Texture> maps[] = {dayMap, afternoonMap, nightMap};
+    ASSERT_EQ(LightMapPrefab::sceneLightmaps.size(), 1u);
+    EXPECT_EQ(LightMapPrefab::sceneLightmaps[0].lightmapColor, maps[c.expected]);
+    EXPECT_TRUE(near(l->bakedLight, c.baked)) << l->bakedLight.r << " " << l->bakedLight.g << " " << l->bakedLight.b;
+    const engine::Material& m = l->getComponent<engine::MeshRenderer>()->drawMaterial();
+    EXPECT_TRUE(near(m.emission(), expectedLit(c.baked)));
+    EXPECT_EQ(m.color().r + m.color().g + m.color().b, 0.0f) << "the scene's lights add nothing";
+    EXPECT_EQ(m.color().a, kAlbedo.a);
+    GameObject::destroy(l->gameObject());
+    step();
+  }
+}
+
+TEST_F(LightmapTest, BakedLightIsWhatTheViewShowsWhateverTheSceneLights) {
+  GameRoot::currentWeatherType = WeatherType::Night;
+  engine::RenderSettings::setAmbientLight(Color(1, 1, 1));  // would wash the wall out if it counted
+  engine::RenderSettings::setFog(false);
+  auto* cam = GameObject::create("camera")->addComponent<engine::Camera>();
+  makeRenderer(true, true);
+  auto device = engine::GraphicsDevice::createOffscreen(40, 30);
+  engine::SceneRenderer::renderCamera(*cam, *device);
+  const Color seen = device->pixel(20, 15);
+  EXPECT_TRUE(near(seen, expectedLit({0.2f, 0.3f, 0.9f}), 0.03f)) << seen.r << " " << seen.g << " " << seen.b;
+}
+
+TEST_F(LightmapTest, InactiveOrUnknownSlotsLeaveTheRendererToTheSceneLights) {
+  GameRoot::currentWeatherType = WeatherType::Day;
+  auto* off = makeRenderer(true, true, false);
+  EXPECT_EQ(off->getComponent<engine::MeshRenderer>()->drawMaterial().color(), kAlbedo);
+
+  auto* o = GameObject::create("wall", nullptr, false);
+  o->addComponent<engine::MeshRenderer>(engine::Mesh::box({1, 1, 1}), std::make_shared<engine::Material>("wall", kAlbedo));
+  auto* l = o->addComponent<LightMapPrefab>();
+  l->isActive = true;
+  l->SceneLightmapInfoDay = set(dayMap);
+  l->lightDataDay = {3, {1, 1, 0, 0}};  // the set has one map
+  engine::log::Capture log;
+  o->setActive(true);
+  EXPECT_EQ(o->getComponent<engine::MeshRenderer>()->drawMaterial().color(), kAlbedo);
+  EXPECT_TRUE(log.contains("lightmap 3"));
+}
+
+TEST_F(LevelTest, WeatherEffectByRaceMapAndTimeOfDay) {
+  auto* catalogObject = GameObject::create("RaceCatalog", nullptr, false);
+  auto* catalog = catalogObject->addComponent<RaceCatalog>();
+  catalog->currentRacingType = RacingType::Customized;  // its race is customizedRace
+  catalogObject->setActive(true);
+  using E = RaceWeatherEffect;
+  struct Case {
+    const char* why;
+    GameMode mode;
+    MapType map;
+    WeatherType time;
+    bool raceSnow, raceRain;
+    E expected;
+  };
+  for (const Case& c : {Case{"career race in snow", GameMode::Racing, MapType::City, WeatherType::Day, true, false, E::Snow},
+                        Case{"career race in rain", GameMode::Racing, MapType::Desert, WeatherType::Day, false, true, E::Rain},
+                        Case{"career race, dry, even on Winter", GameMode::Racing, MapType::Winter, WeatherType::Day, false,
+                             false, E::None},
+                        Case{"Winter by day", GameMode::FreeRide, MapType::Winter, WeatherType::Day, true, true, E::Snow},
+                        Case{"Winter at night", GameMode::Police, MapType::Winter, WeatherType::Night, false, false, E::Rain},
+                        Case{"Winter at dusk", GameMode::Missions, MapType::Winter, WeatherType::Evening, false, false, E::None},
+                        Case{"Winter2 by day", GameMode::FreeRide, MapType::Winter2, WeatherType::Day, false, false, E::None},
+                        Case{"City at night", GameMode::FreeRide, MapType::City, WeatherType::Night, false, false, E::None}}) {
+    SCOPED_TRACE(c.why);
+    GameRoot::currentGameType = c.mode;
+    GameRoot::currentLevelType = c.map;
+    GameRoot::currentWeatherType = c.time;
+    catalog->customizedRace.snow = c.raceSnow;
+    catalog->customizedRace.rain = c.raceRain;
+    EXPECT_EQ(raceWeatherEffect(), c.expected);
+  }
 }
 
 }  // namespace

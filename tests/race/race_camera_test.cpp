@@ -14,8 +14,11 @@
 #include "engine/graphics/quality_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/scene_renderer.h"
 #include "race/bike_controller.h"
+#include "race/bike_presentation.h"
 #include "race/level_environment.h"
+#include "race/looks/bike_templates.h"
 #include "race/looks/theme_templates.h"
 #include "race/race_camera.h"
 #include "race/race_environment.h"
@@ -159,6 +162,42 @@ TEST_F(RaceCameraTest, OpeningDollyBringsTheViewBackOverThreeSecondsOncePerRun) 
   EXPECT_EQ(camera->animationZOffset, 10);
 }
 
+// The views from the bike, over each silhouette, drawn against the bare background.
+TEST_F(RaceCameraTest, ViewsFromTheBikeLookPastItsPartsAndItsRider) {
+  const std::vector<std::string> models = {"test_sport_rr", "test_plain", "harley_test_cruiser", "aprilia_sm_test"};
+  registerBikeTemplates({}, models);
+  registerRiderTemplates();
+  for (const auto& model : models) {
+    for (CameraMode mode : {CameraMode::HOOD, CameraMode::FRONT}) {
+      SCOPED_TRACE(model + " " + enumName(mode));
+      GameObject* root = engine::Resources::instantiate("Cars/" + model);
+      ASSERT_NE(root, nullptr);
+      auto* rider = root->getComponent<BikeController>();
+      rider->setEnabled(false);
+      rider->presentation->SetRider();
+      RaceSession::carController = rider;
+      makeCamera(mode);
+      camera->skyboxGO->setActive(false);
+      step(5);  // the rider settles on its anchors
+      auto device = engine::GraphicsDevice::createOffscreen(96, 54);
+      device->clear(engine::Color::black());
+      engine::SceneRenderer::renderCamera(*camera->cam, *device);
+      const engine::Color bg = camera->cam->backgroundColor;
+      int covered = 0;
+      for (int y = 0; y < 54; ++y)
+        for (int x = 0; x < 96; ++x) {
+          const engine::Color p = device->pixel(x, y);
+          covered += std::fabs(p.r - bg.r) + std::fabs(p.g - bg.g) + std::fabs(p.b - bg.b) > 0.03f;
+        }
+      EXPECT_LT(covered, 96 * 54 / 10) << "at most a tenth of the view shows the bike or the rider";
+      GameObject::destroy(camera->skyboxGO);
+      GameObject::destroy(camera->gameObject());
+      GameObject::destroy(root);
+      step();
+    }
+  }
+}
+
 // A race frame of the City level, drawn off-screen, at one time of day.
 class RaceLookTest : public RaceCameraTest, public ::testing::WithParamInterface<WeatherType> {};
 
@@ -191,6 +230,29 @@ TEST_P(RaceLookTest, SkyAndFogTellTheTimeOfDayAndTheRoadLiesUnderTheBike) {
   EXPECT_GT(std::fabs(road.r - look.fog.r) + std::fabs(road.g - look.fog.g) + std::fabs(road.b - look.fog.b), 0.05f);
   if (w == WeatherType::Day) {
     EXPECT_LT(road.r + road.g + road.b, sky.r + sky.g + sky.b);
+  }
+}
+
+TEST_P(RaceLookTest, SkyReachesTheTopOfTheViewsFromTheBike) {
+  const WeatherType w = GetParam();
+  GameRoot::currentLevelType = MapType::City;
+  GameRoot::currentWeatherType = w;
+  registerThemeTemplates();
+  ASSERT_TRUE(engine::Resources::instantiate("Theme/City"));
+  const WeatherLook& look = weatherLook(MapType::City, w);
+  for (CameraMode mode : {CameraMode::HOOD, CameraMode::FRONT}) {
+    SCOPED_TRACE(enumName(mode));
+    makeCamera(mode);
+    step(30);
+    auto device = engine::GraphicsDevice::createOffscreen(160, 90);
+    engine::RenderPipeline::draw(*device);
+    // Straight up the road at the top edge: the sky's top colour, not the bare background.
+    const engine::Color top = device->pixel(80, 0);
+    EXPECT_LT(std::fabs(top.r - look.skyTop.r) + std::fabs(top.g - look.skyTop.g) + std::fabs(top.b - look.skyTop.b), 0.05f)
+        << top.r << " " << top.g << " " << top.b;
+    GameObject::destroy(camera->skyboxGO);
+    GameObject::destroy(camera->gameObject());
+    step();
   }
 }
 

@@ -357,6 +357,30 @@ TEST_F(TrafficManagerTest, ContactEntersOnceStaysThenExits) {
   EXPECT_EQ(ai->lastCollision, CollisionSide::NONE);
 }
 
+TEST_F(TrafficManagerTest, AContactOpenedWhileBlinkingIsJudgedWhenTheBlinkingEnds) {
+  RaceSession::gameMode = GameMode::FreeRide;
+  makeManager();
+  RaceSession::setGameStatus(GameStatus::PAUSED);
+  clearRoad();
+  bike->moves = false;
+  bike->speed = 120;  // far faster than the car it sits in: a crash once it counts
+  bike->status = BikeStatus::BLINKING;
+  bike->transform().setPosition({1.45f, 0, 0});
+  AiVehicleController* ai = place(manager->usableTrafficAI, 2, 0.5f);
+  ai->speed = ai->targetSpeed = 0;
+  step(2);
+  auto enters = [&] {
+    return std::count_if(bike->calls.begin(), bike->calls.end(), [](const std::string& c) { return c.rfind("enter:", 0) == 0; });
+  };
+  ASSERT_EQ(enters(), 1);
+  EXPECT_EQ(bike->crashes, 0);
+  bike->status = BikeStatus::NORMAL;
+  step(2);
+  EXPECT_EQ(enters(), 2);
+  EXPECT_EQ(bike->crashes, 1);
+  EXPECT_EQ(bike->status, BikeStatus::CRASHED);
+}
+
 TEST_F(TrafficManagerTest, PooledVehicleForgetsItsContact) {
   RaceSession::gameMode = GameMode::FreeRide;
   makeManager();

@@ -1,11 +1,14 @@
 // The race controls on their own: steering of each mode, pedals, events, layouts.
 #include <gtest/gtest.h>
 
+#include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "race/bike_controller.h"
 #include "race/race_session.h"
+#include "race_ui/extra_life_dialog.h"
 #include "race_ui/race_controls.h"
 #include "tests/support/engine_fixture.h"
 
@@ -164,6 +167,60 @@ TEST_F(RaceControlsTest, NitroGaugeFillsOverEightSecondsAndTurnsFullColourFromFo
     EXPECT_NEAR(rc->nitroBar->fillAmount, c.fill, 1e-5f) << c.left;
     EXPECT_NEAR(rc->nitroBar->color().g, c.green, 1e-5f) << c.left;
   }
+}
+
+TEST_F(RaceControlsTest, PauseOnlyFromTheShownButtonOfARunningBikeAndWithTheClickFirst) {
+  std::vector<std::string> log;
+  RaceControls::playInterfaceSound = [&](SoundEffectId id) { log.push_back(enumName(id)); };
+  auto sub = RaceControls::pausePressed.subscribe([&] { log.push_back("paused"); });
+  auto* rc = make(ControlMode::BUTTONS);
+  rc->pauseButtonGO = GameObject::create("pause", rc->gameObject());
+  auto* bikeGo = GameObject::create("bike", nullptr, false);
+  RaceSession::carController = bikeGo->addComponent<BikeController>();
+  struct Case { bool crashed, extraLifeOpen, buttonShown; bool pauses; };
+  for (Case c : {Case{true, false, true, false}, Case{false, true, true, false}, Case{false, false, false, false},
+                 Case{false, false, true, true}}) {
+    log.clear();
+    RaceSession::carController->carStatus = c.crashed ? BikeStatus::CRASHED : BikeStatus::NORMAL;
+    ExtraLifeDialog::isOpen = c.extraLifeOpen;
+    rc->pauseButtonGO->setActive(c.buttonShown);
+    rc->pauseClicked();
+    const std::vector<std::string> expected =
+        c.pauses ? std::vector<std::string>{"UI_CLICK", "paused"} : std::vector<std::string>{};
+    EXPECT_EQ(log, expected) << c.crashed << c.extraLifeOpen << c.buttonShown;
+  }
+  EXPECT_FALSE(rc->pauseButtonGO->activeSelf()) << "a pause hides its button";
+  ExtraLifeDialog::isOpen = false;
+}
+
+TEST_F(RaceControlsTest, OnlineRaceIsLeftOnlyByASecondPressWithinThreeSeconds) {
+  GameRoot::currentGameType = GameMode::Multiplayer;
+  auto* rc = make(ControlMode::BUTTONS);
+  rc->exitButtonConfirmationGO = GameObject::create("hint", rc->gameObject(), false);
+  rc->cameraButtonGO = GameObject::create("camera", rc->gameObject());
+  int left = 0, paused = 0;
+  auto s1 = RaceControls::homePressed.subscribe([&] { ++left; });
+  auto s2 = RaceControls::pausePressed.subscribe([&] { ++paused; });
+  rc->pauseClicked();
+  EXPECT_TRUE(rc->exitButtonConfirmationGO->activeSelf());
+  EXPECT_FALSE(rc->cameraButtonGO->activeSelf());
+  step(180);  // the hint's 3 s run out on this frame
+  EXPECT_FALSE(rc->exitButtonConfirmationGO->activeSelf());
+  EXPECT_TRUE(rc->cameraButtonGO->activeSelf());
+  EXPECT_EQ(left, 0);
+  rc->pauseClicked();
+  step(170);
+  rc->pauseClicked();
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(paused, 0) << "an online race never pauses";
+}
+
+TEST_F(RaceControlsTest, CameraCycleComesRoundInFourAndStartsFromTopWithoutAView) {
+  CameraMode m = CameraMode::TOP;
+  std::vector<CameraMode> seen;
+  for (int i = 0; i < 4; ++i) seen.push_back(m = RaceControls::nextCameraMode(m));
+  EXPECT_EQ(seen, (std::vector<CameraMode>{CameraMode::HOOD, CameraMode::FRONT, CameraMode::BACK, CameraMode::TOP}));
+  EXPECT_EQ(RaceControls::nextCameraMode(CameraMode::NONE), CameraMode::TOP);
 }
 
 }  // namespace

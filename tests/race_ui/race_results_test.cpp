@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_root.h"
+#include "core/mission_catalog.h"
 #include "core/player_profile.h"
 #include "core/race_catalog.h"
 #include "engine/core/scene_manager.h"
@@ -12,6 +13,7 @@
 #include "race/race_session.h"
 #include "race_ui/extra_life_dialog.h"
 #include "race_ui/game_over_screen.h"
+#include "race_ui/result_formats.h"
 #include "race_ui/rival_race_controller.h"
 #include "scenes/scene_catalog.h"
 #include "services/ad_manager.h"
@@ -43,6 +45,19 @@ class RaceResultsTest : public testing_support::EngineFixture {
     ads->setNetwork(std::move(net));
     ads->network().loadRewarded(engine::Time::realtimeSinceStartup());
     step(2);
+  }
+  // Final values of a run that earns nothing by itself.
+  static void quietRun(GameMode mode, bool custom) {
+    RaceSession::gameMode = mode;
+    RaceSession::customizedGame = custom;
+    RaceSession::finalDistance = RaceSession::finalScore = 0;
+    RaceSession::finalNearPassCount = RaceSession::finalEliminatedPolice = 0;
+    RaceSession::finalHighspeedDuration = RaceSession::finalFrontliftDuration = RaceSession::finalWrongLaneDuration = 0;
+  }
+  // The next showing belongs to another run.
+  static void nextRun() {
+    if (auto* screen = GameOverScreen::instance()) screen->hideGameOverScreen();
+    RaceSession::gameStartTime += 1;
   }
   PlayerProfile* profile = nullptr;
 };
@@ -157,12 +172,145 @@ TEST_F(RaceResultsTest, NightFreeRidePaysTheWeatherGainOnceAndDoublesOnce) {
   ASSERT_TRUE(screen->watchAndMultiplyButton->activeSelf());
   screen->watchRewardedVideo();
   screen->watchRewardedVideo();
+  EXPECT_TRUE(screen->watchAndMultiplyButton->activeSelf()) << "a press while the advert plays closes nothing";
   ASSERT_TRUE(stepUntil([] { return !AdManager::anyRewardShowing(); }, 120));
   step();
   EXPECT_EQ(profile->coins(), before + 2 * 276);
   EXPECT_EQ(screen->totalCoinsLabel->text(), "N552C");
   screen->rewardedCompleted();
   EXPECT_EQ(profile->coins(), before + 2 * 276) << "a second reward pays nothing";
+}
+
+TEST_F(RaceResultsTest, CustomRacePrizeOnlyForACustomRaceWonInThisRun) {
+  useAdverts(platform::AdFill::NoFill);
+  auto* catalog = RaceCatalog::instance();
+  ASSERT_NE(catalog, nullptr);
+  catalog->customizedRace.prizeCoin = 1500;
+  catalog->customizedRace.prizeXP = 40;
+  GameRoot::currentWeatherType = WeatherType::Night;
+  struct Case {
+    const char* what;
+    GameMode playedAs;
+    bool winFlag;  // as the last race against rivals left it
+    int paid;
+  };
+  const Case cases[] = {
+      {"free ride after a won career race", GameMode::FreeRide, true, 0},
+      {"police run after a won career race", GameMode::Police, true, 0},
+      {"race against rivals, won", GameMode::Racing, true, 1500},
+      {"race against rivals, lost", GameMode::Racing, false, 0},
+  };
+  auto* screen = GameOverScreen::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    quietRun(c.playedAs, true);
+    RaceSession::finalDistance = 3;  // distance coins are not paid in custom races
+    RivalRaceController::isWin = c.winFlag;
+    const int before = profile->coins();
+    screen->displayGameOverScreen(false);
+    EXPECT_EQ(screen->totalCoins, c.paid);
+    EXPECT_EQ(profile->coins() - before, c.paid);
+    EXPECT_EQ(screen->earnedXP, c.paid > 0 ? 40 : 0);
+    // A custom police run or free ride at night shows the gain without applying it.
+    EXPECT_EQ(screen->gainMultiplierGO->activeSelf(), c.playedAs != GameMode::Racing);
+    nextRun();
+  }
+}
+
+TEST_F(RaceResultsTest, MissionTitlesNameTheMissionAndItsPrize) {
+  useAdverts(platform::AdFill::NoFill);
+  auto* missions = MissionCatalog::instance();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_NE(missions->GetMissionById(7), nullptr);
+  const int prize7 = missions->GetMissionById(7)->prizeValue;
+  const int prize100 = missions->GetMissionById(100)->prizeValue;
+  struct Case {
+    int currentId;
+    bool completed;
+    const char* title;
+    int prize;
+    bool next;
+  };
+  const Case cases[] = {
+      {8, true, "Mission 7 completed", prize7, true},
+      {8, false, "Mission 8 failed", 0, false},
+      {101, true, "Mission 100 completed", prize100, false},
+  };
+  auto* screen = GameOverScreen::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    quietRun(GameMode::Missions, false);
+    profile->setCurrentMissionId(c.currentId);
+    screen->displayGameOverScreen(c.completed);
+    EXPECT_EQ(screen->title->text(), c.title);
+    EXPECT_EQ(screen->scoreCoins, c.prize);
+    EXPECT_EQ(screen->nextButton->activeSelf(), c.next);
+    nextRun();
+  }
+}
+
+TEST(ResultFormats, MissionNumberMarkIsReplacedAsPlainText) {
+  struct Case {
+    const char* text;
+    const char* want;
+  };
+  for (Case c : {Case{"Mission (.) completed", "Mission 7 completed"}, Case{"(.)(.)", "77"},
+                 Case{"Mission (x) a.b (.", "Mission (x) a.b (."}, Case{"", ""}}) {
+    EXPECT_EQ(ResultFormats::replaceAll(c.text, "(.)", "7"), c.want) << c.text;
+  }
+  EXPECT_EQ(ResultFormats::replaceAll("(.) and (.)", "(.)", "(.)"), "(.) and (.)") << "no endless replacing";
+}
+
+TEST_F(RaceResultsTest, CountedRowsEndOnTheCreditedAmountsEvenWithCoarseFrames) {
+  useAdverts(platform::AdFill::NoFill);
+  GameRoot::currentWeatherType = WeatherType::Day;
+  quietRun(GameMode::Police, false);
+  RaceSession::finalDistance = 1.237f;          // 123
+  RaceSession::finalNearPassCount = 7;          // 140
+  RaceSession::finalHighspeedDuration = 3.35f;  // 33
+  RaceSession::finalFrontliftDuration = 2.29f;  // 22
+  RaceSession::finalWrongLaneDuration = 5.6f;   // 22
+  RaceSession::finalEliminatedPolice = 3;       // 300
+  RaceSession::finalScore = 777;
+  auto* screen = GameOverScreen::instance();
+  const int before = profile->coins();
+  screen->displayGameOverScreen(false);
+  // A third of a second per frame: no frame falls on the last row's end.
+  engine::Time::setTimeScale(20);
+  step(8);
+  engine::Time::setTimeScale(1);
+  struct Row {
+    engine::Text* label;
+    int value;
+    const char* plus;
+  };
+  for (Row r : {Row{screen->scoreCoinsLabel, screen->scoreCoins, ""}, Row{screen->distanceCoinsLabel, 123, "+"},
+                Row{screen->nearpassCoinsLabel, 140, "+"}, Row{screen->highspeedCoinsLabel, 33, "+"},
+                Row{screen->frontliftCoinsLabel, 22, "+"}, Row{screen->wronglaneCoinsLabel, 22, "+"},
+                Row{screen->eliminateCoinsLabel, 300, "+"}}) {
+    EXPECT_EQ(r.label->text(), std::string(r.plus) + "N" + std::to_string(r.value) + "C");
+  }
+  EXPECT_EQ(screen->totalCoins, 123 + 140 + 33 + 22 + 22 + 300 + screen->scoreCoins);
+  EXPECT_EQ(screen->totalCoinsLabel->text(), "N" + std::to_string(screen->totalCoins) + "C");
+  EXPECT_EQ(profile->coins() - before, screen->totalCoins) << "the rows add up to what was paid";
+  EXPECT_EQ(screen->levelXPLabel->text(), "+" + std::to_string(screen->earnedXP) + "C");
+}
+
+TEST_F(RaceResultsTest, AnAdvertAnsweringAfterARestartDoublesNothing) {
+  useAdverts(platform::AdFill::Fill);
+  quietRun(GameMode::FreeRide, false);
+  GameRoot::currentWeatherType = WeatherType::Day;
+  RaceSession::finalDistance = 1;
+  auto* screen = GameOverScreen::instance();
+  screen->displayGameOverScreen(false);
+  const int paid = profile->coins();
+  ASSERT_TRUE(screen->watchAndMultiplyButton->activeSelf());
+  screen->watchRewardedVideo();
+  ASSERT_TRUE(AdManager::anyRewardShowing());
+  RaceSession::instance()->restartButtonClicked();  // the results hide, a new run starts
+  ASSERT_TRUE(stepUntil([] { return !AdManager::anyRewardShowing(); }, 120));
+  step();
+  EXPECT_EQ(profile->coins(), paid) << "the reward belonged to the run that was left";
 }
 
 }  // namespace
