@@ -43,6 +43,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::createWindow(const std::string& 
   std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
   d->window_ = window;
   d->renderer_ = renderer;
+  SDL_RendererInfo info{};
+  d->software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   makeCurrent(*d);
   return d;
 }
@@ -63,6 +65,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::createOffscreen(int w, int h) {
   std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
   d->surface_ = surface;
   d->renderer_ = renderer;
+  d->software_ = true;
   makeCurrent(*d);
   return d;
 }

@@ -35,6 +35,8 @@ class GraphicsDevice {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   bool offscreen() const { return surface_ != nullptr; }
+  // Whether SDL draws in software (off-screen, or a window without a graphics card).
+  bool software() const { return software_; }
   int width() const;   // output size in pixels
   int height() const;
 
@@ -55,6 +57,7 @@ class GraphicsDevice {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
+  bool software_ = false;
 };
 
 // What is drawn every frame, in order of `order` (the 3D scene first, the UI on top).

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_device.h"
 
@@ -38,6 +40,7 @@ SDL_Texture* RenderTexture::bind(GraphicsDevice& device) { return create(device)
 
 RenderTexture::Scope::Scope(RenderTexture& texture, GraphicsDevice& device) {
   if (!texture.create(device)) return;
+  ++texture.drawn_;
   renderer_ = device.renderer();
   previous_ = SDL_GetRenderTarget(renderer_);
   ok_ = SDL_SetRenderTarget(renderer_, texture.sdl_) == 0;
@@ -62,6 +65,21 @@ std::vector<uint8_t> RenderTexture::readPixels() const {
   }
   SDL_SetRenderTarget(renderer_, previous);
   return out;
+}
+
+const std::vector<uint8_t>& RenderTexture::currentPixels() const {
+  if (copied_ != drawn_) {
+    copy_ = isCreated() ? readPixels() : std::vector<uint8_t>{};
+    copied_ = drawn_;
+  }
+  return copy_;
+}
+
+void RenderTexture::keepPixels(const uint8_t* rows, int pitch) {
+  const size_t row = static_cast<size_t>(width_) * 4;
+  copy_.resize(row * height_);
+  for (int y = 0; y < height_; ++y) std::memcpy(copy_.data() + y * row, rows + static_cast<size_t>(y) * pitch, row);
+  copied_ = drawn_;
 }
 
 Color RenderTexture::pixel(int x, int y) const {

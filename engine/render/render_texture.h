@@ -35,8 +35,19 @@ class RenderTexture : public Texture {
 
   // RGBA bytes row by row from the top; empty (logged) when not created or the device is gone.
   std::vector<uint8_t> readPixels() const;
+  // What was last rendered into it: the copy the scene renderer kept, else read back
+  // once after each render.
+  const std::vector<uint8_t>& currentPixels() const override;
+  bool opaque() const override { return false; }  // whatever its camera drew
+  // The scene renderer's copy of what it just drew into the texture, `pitch` bytes a row.
+  void keepPixels(const uint8_t* rows, int pitch);
   Color pixel(int x, int y) const;
   bool savePng(const std::string& path) const;
+
+ private:
+  uint64_t drawn_ = 0;  // counts the scopes that drew into it
+  mutable uint64_t copied_ = ~uint64_t{0};
+  mutable std::vector<uint8_t> copy_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -18,6 +19,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "engine/render/triangle_rasterizer.h"
 
 namespace engine {
 namespace {
@@ -27,10 +29,18 @@ struct ClipVertex {
   Vector2 uv;
 };
 
+// What a run of triangles is drawn with: one per mesh renderer or particle system.
+struct DrawSource {
+  SDL_Texture* sdl = nullptr;      // geometry path
+  RasterTexture texels;            // rasteriser path; no pixels when untextured
+  bool opaque = true;              // no texel lets what is behind show through
+};
+
+// Sorted by depth; its three vertices are verts[first .. first + 2].
 struct DrawTriangle {
   float depth;
-  SDL_Texture* texture;
-  std::array<SDL_Vertex, 3> v;
+  uint32_t first;
+  uint32_t source;
 };
 
 struct ViewLight {
@@ -41,26 +51,121 @@ struct ViewLight {
   float range;
 };
 
+// A mesh vertex projected once for all the triangles that share it.
+struct ScreenVertex {
+  SDL_FPoint position;
+  float fog;
+};
+
+// A streaming texture the rasteriser paints a camera's picture into, then
+// copied onto the camera's target in one call.
+struct Canvas {
+  SDL_Texture* texture = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::weak_ptr<const void> life;
+  int width = 0, height = 0;
+  int lastUse = 0;
+};
+
+// Values keyed by address for one frame, in an open-addressed table that is
+// reused: once grown to the scene's size, filling it allocates nothing.
+template <class Value>
+class FrameMemo {
+ public:
+  void clear() {
+    count_ = 0;
+    if (++stamp_ == 0) {  // wrapped: forget every slot
+      for (Slot& s : slots_) s.stamp = 0;
+      stamp_ = 1;
+    }
+  }
+  const Value* find(const void* key) const {
+    if (slots_.empty()) return nullptr;
+    for (size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& s = slots_[i];
+      if (s.stamp != stamp_) return nullptr;
+      if (s.key == key) return &s.value;
+    }
+  }
+  // Valid until the next put.
+  const Value& put(const void* key, const Value& value) {
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    for (size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+      Slot& s = slots_[i];
+      if (s.stamp != stamp_) {
+        s = {key, stamp_, value};
+        ++count_;
+        return s.value;
+      }
+      if (s.key == key) return s.value = value;
+    }
+  }
+
+ private:
+  struct Slot {
+    const void* key = nullptr;
+    uint32_t stamp = 0;
+    Value value{};
+  };
+  size_t slotOf(const void* key) const {
+    uint64_t h = reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+    uint32_t stamp = stamp_;
+    stamp_ = 1;
+    count_ = 0;
+    for (const Slot& s : old)
+      if (s.stamp == stamp) put(s.key, s.value);
+  }
+  std::vector<Slot> slots_;
+  uint32_t stamp_ = 1;
+  size_t count_ = 0;
+};
+
+struct Box {
+  Vector3 lo, hi;
+};
+
 // Everything one camera's frame needs; kept between frames so its buffers do not reallocate.
 struct Frame {
   GraphicsDevice* device = nullptr;
   const Camera* camera = nullptr;
+  bool rasterize = false;
   float width = 1, height = 1, aspect = 1;
   float nearZ = 0.3f, farZ = 1000;
   float tanX = 1, tanY = 1;  // perspective half-extents at z = 1
   float orthoX = 1, orthoY = 1;
+  float scaleX = 1, scaleY = 1;  // camera space to pixels (divided by z in perspective)
   Matrix4x4 view;
   Color ambient, fogColor;
   bool fog = false;
   std::vector<ViewLight> lights;
   std::vector<Vector3> viewVerts;
+  std::vector<ScreenVertex> screenVerts;
+  std::vector<uint32_t> screenStamp;  // screenVerts[i] is current when its stamp is `stamp`
+  uint32_t stamp = 0;
+  std::vector<SDL_Vertex> verts;
   std::vector<DrawTriangle> tris;
-  std::vector<SDL_Vertex> batch;
+  std::vector<DrawSource> sources;
+  std::vector<int> indices;
+  std::vector<uint32_t> owners;  // the rasteriser's, per pixel
+  // Kept for all the cameras of one frame: the scene does not move while it is drawn.
+  std::vector<const MeshRenderer*> drawn;  // the active ones
+  FrameMemo<Matrix4x4> worlds;  // of each transform
+  FrameMemo<Box> bounds;         // each mesh's, in its own space
   SDL_Texture* currentTarget = nullptr;
+  const Texture* currentTargetTexture = nullptr;
 };
 
 Frame g_frame;
+bool g_inRender = false;  // inside render(): the memos of the frame stay valid across its cameras
 SceneRenderer::Stats g_stats;
+SceneRenderer::Fill g_fill = SceneRenderer::Fill::Automatic;
+std::vector<Canvas> g_canvases;
+int g_canvasClock = 0;
 
 Uint8 toByte(float f) { return static_cast<Uint8>(mathf::clamp01(f) * 255.0f + 0.5f); }
 SDL_Color toSdl(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
@@ -82,21 +187,19 @@ std::shared_ptr<Texture> softDot() {
   return dot;
 }
 
-SDL_Vertex project(const Frame& f, const Vector3& v, const Vector2& uv, const Color& c) {
-  Vector2 ndc = f.camera->viewToNdc(v, f.aspect);
-  SDL_Vertex out;
-  out.position = {(ndc.x * 0.5f + 0.5f) * f.width, (0.5f - ndc.y * 0.5f) * f.height};
-  out.color = toSdl(c);
-  out.tex_coord = {uv.x, uv.y};
-  return out;
+SDL_FPoint toScreen(const Frame& f, const Vector3& v) {
+  if (f.camera->orthographic) return {f.width * 0.5f + v.x * f.scaleX, f.height * 0.5f - v.y * f.scaleY};
+  float z = std::max(v.z, 1e-6f);
+  return {f.width * 0.5f + v.x * f.scaleX / z, f.height * 0.5f - v.y * f.scaleY / z};
 }
 
-Color fogged(const Frame& f, const Color& lit, const Vector3& view) {
-  if (!f.fog) return lit;
-  float k = RenderSettings::fogFactor(view.magnitude());
-  Color c = Color::lerp(lit, f.fogColor, k);
+float fogAt(const Frame& f, const Vector3& view) { return f.fog ? RenderSettings::fogFactor(view.magnitude()) : 0.0f; }
+
+SDL_Color fogged(const Frame& f, const Color& lit, float fog) {
+  if (fog <= 0) return toSdl(lit);
+  Color c = Color::lerp(lit, f.fogColor, fog);
   c.a = lit.a;
-  return c;
+  return toSdl(c);
 }
 
 // True when all three points lie outside the same side plane of the view.
@@ -111,6 +214,14 @@ bool outsideSides(const Frame& f, const Vector3& a, const Vector3& b, const Vect
          out([&](const Vector3& p) { return p.x < -p.z * f.tanX; }) ||
          out([&](const Vector3& p) { return p.y > p.z * f.tanY; }) ||
          out([&](const Vector3& p) { return p.y < -p.z * f.tanY; });
+}
+
+// True when a camera-space box lies wholly outside the view, so none of its triangles can show.
+bool outsideView(const Frame& f, const Vector3& lo, const Vector3& hi) {
+  if (hi.z < f.nearZ || lo.z > f.farZ) return true;
+  if (f.camera->orthographic) return lo.x > f.orthoX || hi.x < -f.orthoX || lo.y > f.orthoY || hi.y < -f.orthoY;
+  // The box point nearest inside each side plane, with the plane's slope growing with z.
+  return lo.x - hi.z * f.tanX > 0 || hi.x + hi.z * f.tanX < 0 || lo.y - hi.z * f.tanY > 0 || hi.y + hi.z * f.tanY < 0;
 }
 
 // Clips a convex polygon to the part with sign * (z - plane) >= 0.
@@ -147,34 +258,118 @@ Color shade(const Frame& f, const Material& mat, const Color& base, Vector3 norm
   return {base.r * light.r + e.r, base.g * light.g + e.g, base.b * light.b + e.b, base.a};
 }
 
-void addPolygon(Frame& f, const ClipVertex* poly, int n, const Color& lit, SDL_Texture* tex, float depth,
-                bool fog = true) {
+void addTriangle(Frame& f, float depth, uint32_t source, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  f.tris.push_back({depth, static_cast<uint32_t>(f.verts.size()), source});
+  f.verts.push_back(a);
+  f.verts.push_back(b);
+  f.verts.push_back(c);
+}
+
+// A clipped polygon: its corners are new points, projected and fogged here.
+void addPolygon(Frame& f, const ClipVertex* poly, int n, const Color& lit, uint32_t source, float depth, bool fog) {
   std::array<SDL_Vertex, 5> pv;
-  for (int i = 0; i < n; ++i) pv[i] = project(f, poly[i].p, poly[i].uv, fog ? fogged(f, lit, poly[i].p) : lit);
-  for (int i = 1; i + 1 < n; ++i) f.tris.push_back({depth, tex, {pv[0], pv[i], pv[i + 1]}});
+  for (int i = 0; i < n; ++i) {
+    pv[i].position = toScreen(f, poly[i].p);
+    pv[i].color = fogged(f, lit, fog ? fogAt(f, poly[i].p) : 0.0f);
+    pv[i].tex_coord = {poly[i].uv.x, poly[i].uv.y};
+  }
+  for (int i = 1; i + 1 < n; ++i) addTriangle(f, depth, source, pv[0], pv[i], pv[i + 1]);
+}
+
+// The world matrix of a transform, each ancestor's computed once a frame.
+Matrix4x4 worldMatrix(Frame& f, const Transform& t) {
+  if (const Matrix4x4* known = f.worlds.find(&t)) return *known;
+  Transform* parent = t.parent();
+  return f.worlds.put(&t, parent ? worldMatrix(f, *parent) * t.localMatrix() : t.localMatrix());
+}
+
+uint32_t addSource(Frame& f, SDL_Texture* sdl, const Texture* texture) {
+  DrawSource s;
+  s.sdl = sdl;
+  if (texture) {
+    const std::vector<uint8_t>& px = texture->currentPixels();
+    if (px.size() == static_cast<size_t>(texture->width()) * texture->height() * 4)
+      s.texels = {px.data(), texture->width(), texture->height()};
+    s.opaque = texture->opaque();
+  }
+  f.sources.push_back(s);
+  return static_cast<uint32_t>(f.sources.size() - 1);
 }
 
 void collectMesh(Frame& f, const MeshRenderer& r) {
-  const auto mesh = r.mesh();
-  if (!mesh || mesh->triangles.empty()) return;
+  const Mesh* mesh = r.mesh().get();
+  if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) return;
+
+  const Matrix4x4 model = worldMatrix(f, r.transform());
+  const Matrix4x4 mv = f.view * model;
+  const float* e = mv.m;  // column-major
+  auto toView = [e](const Vector3& p) {
+    return Vector3{e[0] * p.x + e[4] * p.y + e[8] * p.z + e[12], e[1] * p.x + e[5] * p.y + e[9] * p.z + e[13],
+                   e[2] * p.x + e[6] * p.y + e[10] * p.z + e[14]};
+  };
+  // Whole meshes outside the view cost their box's eight corners, not every vertex.
+  const Box* box = f.bounds.find(mesh);
+  if (!box) {
+    Box b{mesh->vertices[0], mesh->vertices[0]};
+    for (const Vector3& p : mesh->vertices) {
+      b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z)};
+      b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z)};
+    }
+    box = &f.bounds.put(mesh, b);
+  }
+  {
+    const Vector3 blo = box->lo, bhi = box->hi;
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (int c = 0; c < 8; ++c) {
+      Vector3 p = toView({c & 1 ? bhi.x : blo.x, c & 2 ? bhi.y : blo.y, c & 4 ? bhi.z : blo.z});
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    if (outsideView(f, lo, hi)) return;
+  }
   if (!mesh->isValid()) return;  // Mesh::custom already logged it
   const Material& mat = r.drawMaterial();
-  Matrix4x4 model = r.transform().localToWorldMatrix();
-  Matrix4x4 mv = f.view * model;
-  Vector3 s = r.transform().lossyScale();
-  bool mirrored = s.x * s.y * s.z < 0;
-  auto& vv = f.viewVerts;
-  vv.resize(mesh->vertices.size());
-  for (size_t i = 0; i < vv.size(); ++i) vv[i] = mv.multiplyPoint3x4(mesh->vertices[i]);
-
   Color base = mat.color();
   base.a *= mat.getFloat("_Alpha", 1.0f);
   if (base.a <= 0.0f) return;
+  // A mirroring scale (an odd number of negative axes) turns the winding inside out.
+  const float* m = model.m;
+  float det = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) + m[8] * (m[1] * m[6] - m[5] * m[2]);
+  bool mirrored = det < 0;
+  auto& vv = f.viewVerts;
+  vv.resize(mesh->vertices.size());
+  for (size_t i = 0; i < vv.size(); ++i) vv[i] = toView(mesh->vertices[i]);
+
   SDL_Texture* tex = nullptr;
-  if (auto t = mat.mainTexture()) {
-    tex = t->bind(*f.device);
-    if (tex == f.currentTarget) return;  // a camera cannot draw its own target into itself
+  const Texture* texture = nullptr;
+  if (auto t = mat.drawTexture()) {
+    if (f.rasterize) {
+      if (t.get() == f.currentTargetTexture) return;  // a camera cannot draw its own target into itself
+    } else {
+      tex = t->bind(*f.device);
+      if (tex == f.currentTarget) return;
+    }
+    texture = t.get();
   }
+  const uint32_t source = addSource(f, tex, texture);
+
+  if (f.screenStamp.size() < vv.size()) f.screenStamp.resize(vv.size(), 0);
+  if (f.screenVerts.size() < vv.size()) f.screenVerts.resize(vv.size());
+  if (++f.stamp == 0) {  // wrapped: forget every stamp
+    std::fill(f.screenStamp.begin(), f.screenStamp.end(), 0);
+    f.stamp = 1;
+  }
+  const bool fog = !mat.unlit();
+  auto screen = [&](int i) -> const ScreenVertex& {
+    ScreenVertex& s = f.screenVerts[i];
+    if (f.screenStamp[i] != f.stamp) {
+      f.screenStamp[i] = f.stamp;
+      s.position = toScreen(f, vv[i]);
+      s.fog = fog ? fogAt(f, vv[i]) : 0.0f;
+    }
+    return s;
+  };
+
   bool hasUv = !mesh->uvs.empty();
   const auto& idx = mesh->triangles;
   for (size_t k = 0; k + 2 < idx.size(); k += 3) {
@@ -196,7 +391,14 @@ void collectMesh(Frame& f, const MeshRenderer& r) {
                          {c, hasUv ? mesh->uvs[idx[k + 2]] : Vector2{}}};
     bool needsClip = a.z < f.nearZ || b.z < f.nearZ || c.z < f.nearZ || a.z > f.farZ || b.z > f.farZ || c.z > f.farZ;
     if (!needsClip) {
-      addPolygon(f, tri, 3, lit, tex, centre.z, !mat.unlit());
+      SDL_Vertex out[3];
+      for (int i = 0; i < 3; ++i) {
+        const ScreenVertex& s = screen(idx[k + i]);
+        out[i].position = s.position;
+        out[i].color = fogged(f, lit, s.fog);
+        out[i].tex_coord = {tri[i].uv.x, tri[i].uv.y};
+      }
+      addTriangle(f, centre.z, source, out[0], out[1], out[2]);
       continue;
     }
     ClipVertex near[4], both[5];
@@ -205,27 +407,62 @@ void collectMesh(Frame& f, const MeshRenderer& r) {
     if (m < 3) continue;
     float depth = 0;
     for (int i = 0; i < m; ++i) depth += both[i].p.z;
-    addPolygon(f, both, m, lit, tex, depth / static_cast<float>(m), !mat.unlit());
+    addPolygon(f, both, m, lit, source, depth / static_cast<float>(m), fog);
   }
+}
+
+void findDrawn(Frame& f) {
+  f.drawn.clear();
+  for (const MeshRenderer* r : MeshRenderer::all())
+    if (r->isActiveAndEnabled()) f.drawn.push_back(r);
 }
 
 void collectParticles(Frame& f, const ParticleSystem& ps) {
   if (ps.particles().empty()) return;
   auto tex = ps.texture ? ps.texture : softDot();
-  SDL_Texture* sdl = tex->bind(*f.device);
+  if (f.rasterize && tex.get() == f.currentTargetTexture) return;
+  const uint32_t source = addSource(f, f.rasterize ? nullptr : tex->bind(*f.device), tex.get());
   for (const Particle& p : ps.particles()) {
     Vector3 c = f.view.multiplyPoint3x4(p.position);
     float h = p.size * 0.5f;
     if (c.z - h < f.nearZ || c.z > f.farZ || h <= 0 || p.color.a <= 0) continue;
     Vector3 q[4] = {{c.x - h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z}, {c.x + h, c.y - h, c.z}};
     if (outsideSides(f, q[0], q[1], q[2]) && outsideSides(f, q[0], q[2], q[3])) continue;
-    Color col = fogged(f, p.color, c);
-    SDL_Vertex v[4] = {project(f, q[0], {0, 1}, col), project(f, q[1], {0, 0}, col), project(f, q[2], {1, 0}, col),
-                       project(f, q[3], {1, 1}, col)};
-    f.tris.push_back({c.z, sdl, {v[0], v[1], v[2]}});
-    f.tris.push_back({c.z, sdl, {v[0], v[2], v[3]}});
+    SDL_Color col = fogged(f, p.color, fogAt(f, c));
+    auto corner = [&](const Vector3& at, float u, float v) {
+      SDL_Vertex out;
+      out.position = toScreen(f, at);
+      out.color = col;
+      out.tex_coord = {u, v};
+      return out;
+    };
+    SDL_Vertex v[4] = {corner(q[0], 0, 1), corner(q[1], 0, 0), corner(q[2], 1, 0), corner(q[3], 1, 1)};
+    addTriangle(f, c.z, source, v[0], v[1], v[2]);
+    addTriangle(f, c.z, source, v[0], v[2], v[3]);
     ++g_stats.particles;
   }
+}
+
+// Where the horizon crosses the middle of the view: a far level point straight ahead.
+float horizonY(const Frame& f) {
+  const Camera& cam = *f.camera;
+  Vector3 ahead = cam.transform().forward();
+  ahead.y = 0;
+  float y = 0.5f * f.height;
+  if (ahead.sqrMagnitude() > 1e-8f) {
+    Vector3 v = f.view.multiplyVector(ahead.normalized());
+    if (v.z > 1e-4f) y = (0.5f - cam.viewToNdc(v, f.aspect).y * 0.5f) * f.height;
+    else y = v.y > 0 ? f.height : 0.0f;
+  }
+  return mathf::clamp(y, 0.0f, f.height);
+}
+
+// The sky: its top colour fading to the horizon colour at the horizon, flat below.
+std::array<SDL_Vertex, 4> skyQuad(const Frame& f, float y) {
+  SDL_Color t = toSdl(RenderSettings::skyTopColor()), hz = toSdl(RenderSettings::skyHorizonColor().withAlpha(1));
+  t.a = 255;
+  return {SDL_Vertex{{0, 0}, t, {0, 0}}, SDL_Vertex{{f.width, 0}, t, {0, 0}}, SDL_Vertex{{f.width, y}, hz, {0, 0}},
+          SDL_Vertex{{0, y}, hz, {0, 0}}};
 }
 
 void clearBackground(Frame& f) {
@@ -236,45 +473,140 @@ void clearBackground(Frame& f) {
     SDL_SetRenderDrawColor(r, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
     SDL_RenderClear(r);
   } else if (cam.clearFlags == CameraClearFlags::Skybox) {
-    Color top = RenderSettings::skyTopColor(), horizon = RenderSettings::skyHorizonColor();
+    Color horizon = RenderSettings::skyHorizonColor();
     SDL_SetRenderDrawColor(r, toByte(horizon.r), toByte(horizon.g), toByte(horizon.b), 255);
     SDL_RenderClear(r);
-    // Where the horizon crosses the middle of the view: a far level point straight ahead.
-    Vector3 ahead = cam.transform().forward();
-    ahead.y = 0;
-    float y = 0.5f * f.height;
-    if (ahead.sqrMagnitude() > 1e-8f) {
-      Vector3 v = f.view.multiplyVector(ahead.normalized());
-      if (v.z > 1e-4f) y = (0.5f - cam.viewToNdc(v, f.aspect).y * 0.5f) * f.height;
-      else y = v.y > 0 ? f.height : 0.0f;
-    }
-    y = mathf::clamp(y, 0.0f, f.height);
-    SDL_Color t = toSdl(top), hz = toSdl(horizon.withAlpha(1));
-    t.a = 255;
-    SDL_Vertex g[4] = {{{0, 0}, t, {0, 0}}, {{f.width, 0}, t, {0, 0}}, {{f.width, y}, hz, {0, 0}}, {{0, y}, hz, {0, 0}}};
+    float y = horizonY(f);
+    auto g = skyQuad(f, y);
     int order[6] = {0, 1, 2, 0, 2, 3};
-    if (y > 0) SDL_RenderGeometry(r, nullptr, g, 4, order, 6);
+    if (y > 0) SDL_RenderGeometry(r, nullptr, g.data(), 4, order, 6);
   }
 }
 
-void flush(Frame& f, SDL_Texture* tex) {
-  if (f.batch.empty()) return;
-  SDL_RenderGeometry(f.device->renderer(), tex, f.batch.data(), static_cast<int>(f.batch.size()), nullptr, 0);
-  f.batch.clear();
-  ++g_stats.batches;
+void sortFarToNear(Frame& f) {
+  std::sort(f.tris.begin(), f.tris.end(), [](const DrawTriangle& a, const DrawTriangle& b) { return a.depth > b.depth; });
 }
 
-void draw(Frame& f) {
-  std::sort(f.tris.begin(), f.tris.end(), [](const DrawTriangle& a, const DrawTriangle& b) { return a.depth > b.depth; });
+void drawGeometry(Frame& f) {
+  sortFarToNear(f);
+  SDL_Renderer* r = f.device->renderer();
+  auto flush = [&](SDL_Texture* tex) {
+    if (f.indices.empty()) return;
+    SDL_RenderGeometry(r, tex, f.verts.data(), static_cast<int>(f.verts.size()), f.indices.data(),
+                       static_cast<int>(f.indices.size()));
+    f.indices.clear();
+    ++g_stats.batches;
+  };
   SDL_Texture* current = nullptr;
   for (const DrawTriangle& t : f.tris) {
-    if (t.texture != current) {
-      flush(f, current);
-      current = t.texture;
+    SDL_Texture* tex = f.sources[t.source].sdl;
+    if (tex != current) {
+      flush(current);
+      current = tex;
     }
-    f.batch.insert(f.batch.end(), t.v.begin(), t.v.end());
+    int first = static_cast<int>(t.first);
+    f.indices.insert(f.indices.end(), {first, first + 1, first + 2});
   }
-  flush(f, current);
+  flush(current);
+  g_stats.triangles += static_cast<int>(f.tris.size());
+}
+
+// The canvas for a target of this size, made on first use; null when SDL refuses.
+Canvas* canvasFor(SDL_Renderer* renderer, const GraphicsDevice& device, int w, int h) {
+  ++g_canvasClock;
+  // Canvases of a device that is gone went with its renderer.
+  std::erase_if(g_canvases, [](const Canvas& c) { return c.life.expired(); });
+  for (Canvas& c : g_canvases)
+    if (c.renderer == renderer && c.width == w && c.height == h) {
+      c.lastUse = g_canvasClock;
+      return &c;
+    }
+  // A few sizes (the screen, a mirror) at a time; the least recently used one goes.
+  if (g_canvases.size() >= 4) {
+    auto oldest = std::min_element(g_canvases.begin(), g_canvases.end(),
+                                   [](const Canvas& a, const Canvas& b) { return a.lastUse < b.lastUse; });
+    SDL_DestroyTexture(oldest->texture);
+    g_canvases.erase(oldest);
+  }
+  Canvas c;
+  c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!c.texture) return nullptr;
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+  c.renderer = renderer;
+  c.life = device.lifetime();
+  c.width = w;
+  c.height = h;
+  c.lastUse = g_canvasClock;
+  g_canvases.push_back(c);
+  return &g_canvases.back();
+}
+
+// The canvas for this camera, locked for painting; null (logged once) when SDL
+// refuses one, and the camera is drawn through SDL's geometry instead.
+Canvas* lockCanvas(Frame& f, void** pixels, int* pitch) {
+  static bool warned = false;
+  SDL_Renderer* r = f.device->renderer();
+  Canvas* canvas = canvasFor(r, *f.device, static_cast<int>(f.width), static_cast<int>(f.height));
+  if (canvas && SDL_LockTexture(canvas->texture, nullptr, pixels, pitch) == 0) return canvas;
+  if (!warned) log::error("Cannot draw the scene into a texture ({}); drawing it with SDL", SDL_GetError());
+  warned = true;
+  return nullptr;
+}
+
+// Paints the camera's picture on the CPU and copies it onto the target.
+void drawRasterized(Frame& f, Canvas& canvas, void* raw, int pitch, RenderTexture* target) {
+  SDL_Renderer* r = f.device->renderer();
+  const int w = static_cast<int>(f.width), h = static_cast<int>(f.height);
+  auto* pixels = static_cast<uint32_t*>(raw);
+  TriangleRasterizer raster(pixels, w, h, pitch / 4);
+  const Camera& cam = *f.camera;
+  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+    SDL_Color bg = toSdl(cam.backgroundColor);
+    raster.clear(bg.r, bg.g, bg.b, bg.a);
+  } else if (cam.clearFlags == CameraClearFlags::Skybox) {
+    SDL_Color hz = toSdl(RenderSettings::skyHorizonColor());
+    raster.clear(hz.r, hz.g, hz.b, 255);
+    float y = horizonY(f);
+    auto g = skyQuad(f, y);
+    if (y > 0) {
+      raster.draw(g[0], g[1], g[2], nullptr);
+      raster.draw(g[0], g[2], g[3], nullptr);
+    }
+  } else if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch) != 0) {
+    // Drawn over what the target holds: without it, over black.
+    log::error("Cannot read back the picture to draw the scene over: {}", SDL_GetError());
+    raster.clear(0, 0, 0, 255);
+  }
+  sortFarToNear(f);
+  // The painter's picture with each pixel shaded about once: opaque triangles
+  // nearest first, each only where nothing nearer drew, then the see-through
+  // ones far to near over whatever opaque one lies behind them.
+  raster.useOwners(f.owners);
+  auto opaque = [&](const DrawTriangle& t) {
+    const SDL_Vertex* v = &f.verts[t.first];
+    return f.sources[t.source].opaque && v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255;
+  };
+  const auto n = static_cast<uint32_t>(f.tris.size());
+  for (uint32_t i = n; i-- > 0;) {
+    const DrawTriangle& t = f.tris[i];
+    if (!opaque(t)) continue;
+    const DrawSource& s = f.sources[t.source];
+    const SDL_Vertex* v = &f.verts[t.first];
+    raster.drawFirst(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1);
+  }
+  for (uint32_t i = 0; i < n; ++i) {
+    const DrawTriangle& t = f.tris[i];
+    if (opaque(t)) continue;
+    const DrawSource& s = f.sources[t.source];
+    const SDL_Vertex* v = &f.verts[t.first];
+    raster.drawOver(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1);
+  }
+  g_stats.shadedPixels += raster.shadedPixels();
+  // Kept for materials that show this texture later in the frame (render textures are RGBA).
+  if (target) target->keepPixels(static_cast<const uint8_t*>(raw), pitch);
+  SDL_UnlockTexture(canvas.texture);
+  SDL_RenderCopy(r, canvas.texture, nullptr, nullptr);
+  ++g_stats.batches;
   g_stats.triangles += static_cast<int>(f.tris.size());
 }
 
@@ -285,6 +617,9 @@ void SceneRenderer::install() {
 }
 
 const SceneRenderer::Stats& SceneRenderer::lastStats() { return g_stats; }
+
+void SceneRenderer::setFill(Fill fill) { g_fill = fill; }
+SceneRenderer::Fill SceneRenderer::fill() { return g_fill; }
 
 std::string SceneRenderer::rendererName(const GraphicsDevice& device, bool* accelerated) {
   SDL_RendererInfo info{};
@@ -297,7 +632,12 @@ void SceneRenderer::render(GraphicsDevice& device) {
   g_stats = {};
   auto cams = Camera::allCameras();
   std::stable_partition(cams.begin(), cams.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+  g_frame.worlds.clear();
+  g_frame.bounds.clear();
+  findDrawn(g_frame);
+  g_inRender = true;
   for (Camera* c : cams) renderCamera(*c, device);
+  g_inRender = false;
 }
 
 void SceneRenderer::renderCamera(Camera& camera, GraphicsDevice& device) {
@@ -307,14 +647,17 @@ void SceneRenderer::renderCamera(Camera& camera, GraphicsDevice& device) {
   std::unique_ptr<RenderTexture::Scope> target;
   int w = device.width(), h = device.height();
   f.currentTarget = nullptr;
+  f.currentTargetTexture = nullptr;
   if (camera.targetTexture) {
     target = std::make_unique<RenderTexture::Scope>(*camera.targetTexture, device);
     if (!target->ok()) return;
     w = camera.targetTexture->width();
     h = camera.targetTexture->height();
     f.currentTarget = camera.targetTexture->bind(device);
+    f.currentTargetTexture = camera.targetTexture.get();
   }
   if (w <= 0 || h <= 0) return;
+  f.rasterize = g_fill == Fill::Rasterizer || (g_fill == Fill::Automatic && device.software());
   f.width = static_cast<float>(w);
   f.height = static_cast<float>(h);
   f.aspect = f.width / f.height;
@@ -326,6 +669,8 @@ void SceneRenderer::renderCamera(Camera& camera, GraphicsDevice& device) {
   f.tanX = t * f.aspect;
   f.orthoY = std::max(camera.orthographicSize, 1e-6f);
   f.orthoX = f.orthoY * f.aspect;
+  f.scaleX = camera.orthographic ? 0.5f * f.width / f.orthoX : 0.5f * f.width / f.tanX;
+  f.scaleY = camera.orthographic ? 0.5f * f.height / f.orthoY : 0.5f * f.height / f.tanY;
   f.ambient = RenderSettings::ambientLight();
   f.fog = RenderSettings::fog();
   f.fogColor = RenderSettings::fogColor();
@@ -341,13 +686,30 @@ void SceneRenderer::renderCamera(Camera& camera, GraphicsDevice& device) {
     f.lights.push_back(vl);
   }
 
-  clearBackground(f);
+  Canvas* canvas = nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (f.rasterize) {
+    canvas = lockCanvas(f, &pixels, &pitch);
+    f.rasterize = canvas != nullptr;
+  }
   f.tris.clear();
-  for (const MeshRenderer* r : MeshRenderer::all())
-    if (r->isActiveAndEnabled()) collectMesh(f, *r);
+  f.verts.clear();
+  f.sources.clear();
+  if (!g_inRender) {  // on its own (a screenshot): nothing is known of this frame yet
+    f.worlds.clear();
+    f.bounds.clear();
+    findDrawn(f);
+  }
+  for (const MeshRenderer* r : f.drawn) collectMesh(f, *r);
   for (const ParticleSystem* p : ParticleSystem::all())
     if (p->isActiveAndEnabled()) collectParticles(f, *p);
-  draw(f);
+  if (canvas) {
+    drawRasterized(f, *canvas, pixels, pitch, camera.targetTexture.get());
+  } else {
+    clearBackground(f);
+    drawGeometry(f);
+  }
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // Draws the 3D scene on the CPU's side of SDL: every mesh is taken to camera
-// space, clipped against the near and far planes, shaded flat (ambient plus
-// lights, emission on top), fogged per vertex, projected, sorted far to near and
-// handed to SDL_RenderGeometry in batches. Particles are camera-facing quads.
+// space, culled whole when it lies outside the view, clipped against the near
+// and far planes, shaded flat (ambient plus lights, emission on top), fogged per
+// vertex, projected, sorted far to near and filled. Particles are camera-facing
+// quads. A software renderer gets the triangles filled by the engine's own
+// rasteriser into one texture (SDL's software geometry is several times slower);
+// an accelerated one gets them as SDL_RenderGeometry batches.
 #pragma once
 
 #include <memory>
@@ -24,9 +27,16 @@ class SceneRenderer {
   struct Stats {
     int triangles = 0;   // drawn after clipping and culling
     int particles = 0;
-    int batches = 0;     // SDL_RenderGeometry calls
+    int batches = 0;     // SDL draw calls for the triangles
+    long long shadedPixels = 0;  // by the rasteriser (overdraw)
   };
   static const Stats& lastStats();
+
+  // Who fills the triangles: the rasteriser on software renderers and SDL on the
+  // others (Automatic), or always one of them (tests compare the two).
+  enum class Fill { Automatic, Geometry, Rasterizer };
+  static void setFill(Fill fill);
+  static Fill fill();
 
   // The SDL renderer's name ("software", "opengl", ...) and whether it is accelerated.
   static std::string rendererName(const GraphicsDevice& device, bool* accelerated = nullptr);

@@ -31,6 +31,15 @@ void Texture::release() {
   device_ = nullptr;
 }
 
+bool Texture::opaque() const {
+  if (opaque_ < 0) {
+    bool all = true;
+    for (size_t i = 3; i < pixels_.size() && all; i += 4) all = pixels_[i] == 255;
+    opaque_ = all ? 1 : 0;
+  }
+  return opaque_ == 1;
+}
+
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {

@@ -32,6 +32,11 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // The pixels as drawn now, for the CPU rasteriser: for a render texture what
+  // was last rendered into it.
+  virtual const std::vector<uint8_t>& currentPixels() const { return pixels_; }
+  // No texel is see-through (every alpha 255), so nothing behind it shows.
+  virtual bool opaque() const;
 
   // The texture on the device's renderer, made on first use; null when SDL refuses.
   virtual SDL_Texture* bind(GraphicsDevice& device);
@@ -48,6 +53,7 @@ class Texture {
 
  private:
   std::vector<uint8_t> pixels_;
+  mutable int opaque_ = -1;  // unknown until asked
 };
 
 }  // namespace engine

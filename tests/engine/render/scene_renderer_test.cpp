@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/light.h"
@@ -15,12 +17,26 @@
 using namespace engine;
 using testing_support::describe;
 using testing_support::near;
+using testing_support::RenderFixture;
 
 namespace {
-class SceneRendererTest : public testing_support::RenderFixture {};
+// Every expectation holds whoever fills the triangles: SDL's geometry or the
+// engine's rasteriser (what software renderers get).
+class SceneRendererTest : public testing_support::RenderFixture,
+                          public testing::WithParamInterface<SceneRenderer::Fill> {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    SceneRenderer::setFill(GetParam());
+  }
+  void TearDown() override {
+    SceneRenderer::setFill(SceneRenderer::Fill::Automatic);
+    RenderFixture::TearDown();
+  }
+};
 }  // namespace
 
-TEST_F(SceneRendererTest, BoxInFrontShowsItsColourAtTheCentreAndTheBackgroundAround) {
+TEST_P(SceneRendererTest, BoxInFrontShowsItsColourAtTheCentreAndTheBackgroundAround) {
   addBox("box", {0, 0, 5}, {1, 1, 1}, Color::red());
   render();
   auto path = std::filesystem::temp_directory_path() / "redline-box.png";
@@ -31,7 +47,7 @@ TEST_F(SceneRendererTest, BoxInFrontShowsItsColourAtTheCentreAndTheBackgroundAro
   EXPECT_EQ(SceneRenderer::lastStats().triangles, 2) << "only the front face survives culling";
 }
 
-TEST_F(SceneRendererTest, NearerBoxHidesFartherOneWhateverTheCreationOrder) {
+TEST_P(SceneRendererTest, NearerBoxHidesFartherOneWhateverTheCreationOrder) {
   for (bool nearFirst : {true, false}) {
     SCOPED_TRACE(nearFirst ? "near box created first" : "far box created first");
     MeshRenderer* boxes[2];
@@ -46,7 +62,7 @@ TEST_F(SceneRendererTest, NearerBoxHidesFartherOneWhateverTheCreationOrder) {
   }
 }
 
-TEST_F(SceneRendererTest, LinearFogTurnsAFarBoxTowardTheFogColour) {
+TEST_P(SceneRendererTest, LinearFogTurnsAFarBoxTowardTheFogColour) {
   const Color fogColour{0.8f, 0.8f, 0.8f, 1};
   RenderSettings::setFog(true);
   RenderSettings::setFogMode(FogMode::Linear);
@@ -67,7 +83,7 @@ TEST_F(SceneRendererTest, LinearFogTurnsAFarBoxTowardTheFogColour) {
   EXPECT_TRUE(near(at(110, 60), Color::red())) << "no fog, no tint " << describe(at(110, 60));
 }
 
-TEST_F(SceneRendererTest, TriangleCrossingTheNearPlaneIsClippedNotSmeared) {
+TEST_P(SceneRendererTest, TriangleCrossingTheNearPlaneIsClippedNotSmeared) {
   // A floor triangle whose tip lies behind the camera: unclipped, the tip would
   // project above the horizon and drag the triangle up across the view.
   auto mesh = Mesh::custom({{0, -0.5f, -2}, {-1, -0.5f, 4}, {1, -0.5f, 4}}, {0, 1, 2});
@@ -82,7 +98,7 @@ TEST_F(SceneRendererTest, TriangleCrossingTheNearPlaneIsClippedNotSmeared) {
     EXPECT_TRUE(near(at(x, y), kBackground)) << x << "," << y << " " << describe(at(x, y));
 }
 
-TEST_F(SceneRendererTest, RenderTextureHoldsWhatItsCameraSawAndServesAsATexture) {
+TEST_P(SceneRendererTest, RenderTextureHoldsWhatItsCameraSawAndServesAsATexture) {
   addBox("seen by the texture camera", {100, 0, 5}, {1, 1, 1}, Color::blue());
   auto* rtCamGo = GameObject::create("rt camera");
   rtCamGo->transform().setPosition({100, 0, 0});
@@ -105,7 +121,7 @@ TEST_F(SceneRendererTest, RenderTextureHoldsWhatItsCameraSawAndServesAsATexture)
   EXPECT_TRUE(near(at(80, 40), Color::white())) << "texture background on the screen quad " << describe(at(80, 40));
 }
 
-TEST_F(SceneRendererTest, DirectionalLightShadesFacesTurnedTowardItOnly) {
+TEST_P(SceneRendererTest, DirectionalLightShadesFacesTurnedTowardItOnly) {
   RenderSettings::setAmbientLight({0.2f, 0.2f, 0.2f, 1});
   addBox("box", {0, 0, 5}, {2, 2, 2}, Color::white(), false);
   auto* light = GameObject::create("sun")->addComponent<Light>();
@@ -124,7 +140,7 @@ TEST_F(SceneRendererTest, DirectionalLightShadesFacesTurnedTowardItOnly) {
   EXPECT_NEAR(at(80, 60).r, 0.2f, 0.02f) << "a disabled light adds nothing";
 }
 
-TEST_F(SceneRendererTest, ParticlesDrawAsCameraFacingQuads) {
+TEST_P(SceneRendererTest, ParticlesDrawAsCameraFacingQuads) {
   auto* go = GameObject::create("sparks");
   go->transform().setPosition({0, 0, 5});
   auto* ps = go->addComponent<ParticleSystem>();
@@ -138,7 +154,7 @@ TEST_F(SceneRendererTest, ParticlesDrawAsCameraFacingQuads) {
   EXPECT_EQ(SceneRenderer::lastStats().particles, 1);
 }
 
-TEST_F(SceneRendererTest, BadInputIsLoggedAndDrawsSafely) {
+TEST_P(SceneRendererTest, BadInputIsLoggedAndDrawsSafely) {
   log::Capture capture;
   EXPECT_EQ(Texture::load("/nonexistent/texture.png"), nullptr);
   EXPECT_TRUE(capture.contains("/nonexistent/texture.png"));
@@ -164,4 +180,166 @@ TEST_F(SceneRendererTest, BadInputIsLoggedAndDrawsSafely) {
   auto tiny = std::make_shared<RenderTexture>(0, -3);
   EXPECT_EQ(tiny->width(), 1);
   EXPECT_TRUE(tiny->readPixels().empty()) << "nothing rendered into it yet";
+}
+
+TEST_P(SceneRendererTest, MeshesReachingIntoTheViewFromOutsideStillDraw) {
+  camera->farClipPlane = 10;
+  auto flat = [](const std::string& name, const Vector3& at, const Vector3& euler, float size, const Color& c) {
+    auto mat = std::make_shared<Material>(name, c);
+    mat->setUnlit(true);
+    mat->setDoubleSided(true);
+    auto* go = GameObject::create(name);
+    go->transform().setPosition(at);
+    go->transform().setEulerAngles(euler);
+    return go->addComponent<MeshRenderer>(Mesh::quad(size, size), mat);
+  };
+  struct Case {
+    const char* name;
+    std::function<MeshRenderer*()> make;
+    int x, y;  // a pixel it must cover; (-1, -1) when nothing may show
+  };
+  const Color c = Color::yellow();
+  for (const Case& k : std::vector<Case>{
+           {"floor whose corners all lie outside the view", [&] { return flat("floor", {0, -1, 0}, {90, 0, 0}, 200, c); },
+            80, 110},
+           {"box mostly left of the view", [&] { return addBox("left", {-4.3f, 0, 5}, {2, 2, 2}, c); }, 3, 60},
+           {"box reaching past the far plane", [&] { return addBox("deep", {0, 0, 9.5f}, {1, 1, 4}, c); }, 80, 60},
+           {"box behind the camera", [&] { return addBox("behind", {0, 0, -5}, {2, 2, 2}, c); }, -1, -1}}) {
+    SCOPED_TRACE(k.name);
+    MeshRenderer* r = k.make();
+    render();
+    if (k.x >= 0) {
+      EXPECT_TRUE(near(at(k.x, k.y), c)) << describe(at(k.x, k.y));
+    } else {
+      EXPECT_EQ(SceneRenderer::lastStats().triangles, 0);
+      EXPECT_TRUE(near(at(80, 60), kBackground));
+    }
+    GameObject::destroy(r->gameObject());
+    step();
+  }
+}
+
+TEST_P(SceneRendererTest, ChildrenDrawWhereTheirParentsPutThem) {
+  struct Case {
+    const char* name;
+    Vector3 position, euler, scale;
+  };
+  for (Case c : {Case{"moved", {1.5f, 0.5f, 6}, {0, 0, 0}, {1, 1, 1}},
+                 Case{"moved and turned", {-1.5f, -0.5f, 6}, {0, 35, 20}, {1, 1, 1}},
+                 Case{"scaled", {0, 0, 8}, {0, 0, 0}, {2, 2, 2}},
+                 Case{"mirrored", {1, 0, 6}, {0, 30, 0}, {-1, 1, 1}}}) {
+    SCOPED_TRACE(c.name);
+    auto* parent = GameObject::create("parent");
+    parent->transform().setPosition(c.position);
+    parent->transform().setEulerAngles(c.euler);
+    parent->transform().setLocalScale(c.scale);
+    auto* holder = GameObject::create("holder", parent);
+    holder->transform().setLocalPosition({0, 0.3f, 0});
+    // One-sided, so a mirroring parent that turned it inside out would hide it.
+    auto mat = std::make_shared<Material>("child", Color::red());
+    mat->setUnlit(true);
+    auto* child = GameObject::create("child", holder);
+    MeshRenderer* box = child->addComponent<MeshRenderer>(Mesh::quad(0.8f, 0.8f), mat);
+    render();
+    // Where the camera at the origin (60 degrees high, this picture's aspect) sees the child's centre.
+    Vector3 p = box->transform().position();
+    float perUnit = 0.5f * kHeight / std::tan(30 * mathf::Deg2Rad);
+    int x = static_cast<int>(0.5f * kWidth + p.x * perUnit / p.z), y = static_cast<int>(0.5f * kHeight - p.y * perUnit / p.z);
+    EXPECT_TRUE(near(at(x, y), Color::red())) << x << "," << y << " " << describe(at(x, y));
+    EXPECT_GT(SceneRenderer::lastStats().triangles, 0);
+    GameObject::destroy(parent);
+    step();
+  }
+}
+
+TEST_P(SceneRendererTest, TranslucentFacesBlendOverWhatLiesBehindThemOnly) {
+  addBox("wall", {0, 0, 8}, {20, 20, 1}, Color::green());
+  auto glass = [](const std::string& name, const Vector3& at, const Color& c) {
+    auto mat = std::make_shared<Material>(name, c);
+    mat->setUnlit(true);
+    auto* go = GameObject::create(name);
+    go->transform().setPosition(at);
+    return go->addComponent<MeshRenderer>(Mesh::quad(2, 2), mat);
+  };
+  glass("red glass in front", {-1, 0, 4}, Color(1, 0, 0, 0.5f));
+  glass("blue glass behind the wall", {1, 0, 12}, Color(0, 0, 1, 0.5f));
+  render();
+  Color mixed = at(60, 60);  // through the red glass
+  EXPECT_NEAR(mixed.r, 0.5f, 0.03f) << describe(mixed);
+  EXPECT_NEAR(mixed.g, 0.5f, 0.03f) << describe(mixed);
+  EXPECT_TRUE(near(at(100, 60), Color::green())) << "the wall hides the glass behind it " << describe(at(100, 60));
+}
+
+TEST_P(SceneRendererTest, ACameraClearingOnlyDepthDrawsOverThePictureBefore) {
+  addBox("seen first", {-1.5f, 0, 5}, {1, 1, 1}, Color::red());
+  addBox("seen second", {101.5f, 0, 5}, {1, 1, 1}, Color::green());
+  auto* second = GameObject::create("second camera");
+  second->transform().setPosition({100, 0, 0});
+  auto* cam = second->addComponent<Camera>();
+  cam->depth = 1;
+  cam->clearFlags = CameraClearFlags::Depth;
+  render();
+  EXPECT_TRUE(near(at(40, 60), Color::red())) << describe(at(40, 60));
+  EXPECT_TRUE(near(at(120, 60), Color::green())) << describe(at(120, 60));
+  EXPECT_TRUE(near(at(5, 5), kBackground)) << "the first camera's background stays " << describe(at(5, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, SceneRendererTest,
+                         testing::Values(SceneRenderer::Fill::Geometry, SceneRenderer::Fill::Rasterizer),
+                         [](const testing::TestParamInfo<SceneRenderer::Fill>& info) {
+                           return info.param == SceneRenderer::Fill::Geometry ? "SdlGeometry" : "Rasterizer";
+                         });
+
+// A busy scene (sky, fog, a light, textures, see-through faces, particles) comes
+// out the same from SDL's geometry and from the rasteriser.
+TEST_F(RenderFixture, BothFillsDrawTheSamePicture) {
+  camera->clearFlags = CameraClearFlags::Skybox;
+  camera->transform().setEulerAngles({10, 0, 0});
+  RenderSettings::setFog(true);
+  RenderSettings::setFogMode(FogMode::Linear);
+  RenderSettings::setFogDistances(2, 30);
+  GameObject::create("sun")->addComponent<Light>()->transform().setEulerAngles({40, 30, 0});
+  std::vector<uint8_t> checker(8 * 8 * 4);
+  for (int i = 0; i < 64; ++i) {
+    uint8_t v = ((i % 8) + (i / 8)) % 2 ? 230 : 40;
+    checker[i * 4] = v, checker[i * 4 + 1] = static_cast<uint8_t>(255 - v), checker[i * 4 + 2] = 90, checker[i * 4 + 3] = 255;
+  }
+  auto texture = std::make_shared<Texture>(8, 8, checker);
+  auto* road = GameObject::create("road");
+  road->transform().setPosition({0, -1.5f, 15});
+  road->transform().setEulerAngles({90, 0, 0});
+  auto roadMat = std::make_shared<Material>("road", Color::white());
+  roadMat->setMainTexture(texture);
+  road->addComponent<MeshRenderer>(Mesh::quad(8, 30), roadMat);
+  for (int i = 0; i < 12; ++i) {
+    auto* car = addBox("car", {static_cast<float>(i % 3) * 2.5f - 2.5f, -0.8f, 4.0f + static_cast<float>(i) * 2.2f},
+                       {1.6f, 1.2f, 3}, Color(0.2f + 0.06f * static_cast<float>(i), 0.3f, 0.8f), false);
+    car->transform().setEulerAngles({0, static_cast<float>(i) * 17.0f, 0});
+  }
+  addBox("glass", {0.5f, 0, 3}, {1.5f, 1.5f, 0.1f}, Color(1, 1, 1, 0.4f), false);
+  auto* smoke = GameObject::create("smoke");
+  smoke->transform().setPosition({-1, -0.5f, 6});
+  auto* ps = smoke->addComponent<ParticleSystem>();
+  ps->startSpeed = 0.5f;
+  ps->startSize = 0.8f;
+  ps->emit(20);
+  ps->simulate(0.3f);
+
+  std::vector<uint8_t> pictures[2];
+  SceneRenderer::Fill fills[2] = {SceneRenderer::Fill::Geometry, SceneRenderer::Fill::Rasterizer};
+  for (int i = 0; i < 2; ++i) {
+    SceneRenderer::setFill(fills[i]);
+    device->clear(Color::black());
+    render();
+    pictures[i] = device->readPixels();
+  }
+  SceneRenderer::setFill(SceneRenderer::Fill::Automatic);
+  ASSERT_GT(SceneRenderer::lastStats().triangles, 100);
+  int off = 0;
+  for (size_t p = 0; p < pictures[0].size(); p += 4) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(pictures[0][p + c] - pictures[1][p + c]));
+    off += worst > 2;
+  }
+  EXPECT_LT(off, kWidth * kHeight / 100) << off << " pixels differ";
 }

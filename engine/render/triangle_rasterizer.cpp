@@ -1,0 +1,363 @@
+#include "engine/render/triangle_rasterizer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// Positions further out than this are clamped before snapping, so the edge
+// products below stay well inside 64 bits.
+constexpr float kLimit = 1 << 22;
+constexpr int kFrac = 16;  // fixed-point bits of the interpolated values
+constexpr double kOne = 1 << kFrac;
+// Texture sides sampled in 32-bit fixed point; larger textures draw untextured.
+constexpr int kMaxTexture = 1 << 14;
+// A step across a whole texture (or colour range) within one pixel; larger ones
+// come from slivers whose rows are one pixel long, so they are never taken.
+constexpr double kStepLimit = static_cast<double>(kMaxTexture) * (1 << kFrac);
+
+// Where the bytes of an RGBA pixel sit in its 32-bit word.
+constexpr bool kLittle = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+constexpr int kR = kLittle ? 0 : 24, kG = kLittle ? 8 : 16, kB = kLittle ? 16 : 8, kA = kLittle ? 24 : 0;
+
+uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return (r << kR) | (g << kG) | (b << kB) | (a << kA); }
+uint32_t red(uint32_t p) { return (p >> kR) & 255; }
+uint32_t green(uint32_t p) { return (p >> kG) & 255; }
+uint32_t blue(uint32_t p) { return (p >> kB) & 255; }
+uint32_t alpha(uint32_t p) { return (p >> kA) & 255; }
+
+// x / 255 for x up to 255 * 255, without a multiply.
+uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// The whole part of a fixed-point value; the steps of a long row may drift a
+// hair below zero at its far end.
+uint32_t whole(int32_t v) { return static_cast<uint32_t>(std::max(v, 0)) >> kFrac; }
+
+// SDL_BLENDMODE_BLEND as SDL computes it for a textured triangle.
+[[gnu::always_inline]] inline uint32_t blendTexel(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  uint32_t keep = 255 - a;
+  return pack(div255(r * a) + div255(keep * red(dst)), div255(g * a) + div255(keep * green(dst)),
+              div255(b * a) + div255(keep * blue(dst)), a + div255(keep * alpha(dst)));
+}
+
+// And as it blends an untextured one: through a scratch surface whose blit
+// scales by 256ths (so a half-covered opaque pixel keeps alpha 253, as in SDL).
+[[gnu::always_inline]] inline uint32_t blendFill(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  uint32_t keep = 255 - a;
+  return pack(((r * a) >> 8) + ((keep * red(dst)) >> 8), ((g * a) >> 8) + ((keep * green(dst)) >> 8),
+              ((b * a) >> 8) + ((keep * blue(dst)) >> 8), ((255 * a) >> 8) + ((keep * alpha(dst)) >> 8));
+}
+
+uint32_t load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+int snap(float v) {
+  return static_cast<int>(std::clamp(v, -kLimit, kLimit));  // truncated, as SDL places vertices
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
+  int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// Twice the edge function of a -> b at pixel centres, a linear function of the
+// pixel (i, j): value = stepX * i + stepY * j + base. Inside is >= 0.
+struct Edge {
+  int64_t stepX, stepY, base;
+  Edge(int ax, int ay, int bx, int by) {
+    int64_t dx = bx - ax, dy = by - ay;
+    stepX = -2 * dy;
+    stepY = 2 * dx;
+    // Top-left rule: a pixel centre exactly on an edge belongs to the triangle
+    // only when the edge is a top edge (flat, interior below) or a left one.
+    bool topLeft = (dy == 0 && dx > 0) || dy < 0;
+    base = dx * (1 - 2 * static_cast<int64_t>(ay)) - dy * (1 - 2 * static_cast<int64_t>(ax)) - (topLeft ? 0 : 1);
+  }
+};
+
+// A value interpolated across the triangle: at pixel centre (i, j) it is
+// start + dx * i + dy * j; rows start exactly and step in fixed point.
+struct Gradient {
+  double dx = 0, dy = 0, start = 0;
+  Gradient() = default;
+  Gradient(double v0, double v1, double v2, const int* x, const int* y, double area) {
+    double d1 = v1 - v0, d2 = v2 - v0;
+    dx = (d1 * (y[2] - y[0]) - d2 * (y[1] - y[0])) / area;
+    dy = (d2 * (x[1] - x[0]) - d1 * (x[2] - x[0])) / area;
+    start = v0 - dx * (x[0] - 0.5) - dy * (y[0] - 0.5);
+  }
+  // In range for colours and for texel coordinates of textures up to kMaxTexture.
+  int32_t fixedAt(int i, int j) const { return static_cast<int32_t>(std::max(0.0, start + dx * i + dy * j) * kOne); }
+  int32_t fixedStep() const { return static_cast<int32_t>(std::floor(std::clamp(dx * kOne, -kStepLimit, kStepLimit) + 0.5)); }
+};
+
+// Per-pixel painters: shade() the current pixel, next() to step right.
+struct Solid {
+  uint32_t colour;
+  [[gnu::always_inline]] void shade(uint32_t& out) const { out = colour; }
+  [[gnu::always_inline]] void next() {}
+};
+
+struct SolidBlend {
+  uint32_t r, g, b, a;
+  [[gnu::always_inline]] void shade(uint32_t& out) const { out = blendFill(out, r, g, b, a); }
+  [[gnu::always_inline]] void next() {}
+};
+
+struct Colours {
+  int32_t r, g, b, a, dr, dg, db, da;
+  [[gnu::always_inline]] void next() { r += dr, g += dg, b += db, a += da; }
+};
+
+struct Smooth : Colours {
+#if defined(__SSE2__)
+  __m128i colour, step;  // the four channels side by side, fixed point
+  void prepare() {
+    colour = _mm_setr_epi32(r, g, b, a);
+    step = _mm_setr_epi32(dr, dg, db, da);
+  }
+  [[gnu::always_inline]] void next() { colour = _mm_add_epi32(colour, step); }
+  [[gnu::always_inline]] void shade(uint32_t& out) const {
+    __m128i c = _mm_max_epi16(_mm_packs_epi32(_mm_srai_epi32(colour, kFrac), _mm_setzero_si128()), _mm_setzero_si128());
+    uint32_t p = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c)));
+    uint32_t ca = alpha(p);
+    if (ca >= 255) out = p;
+    else if (ca > 0) out = blendFill(out, red(p), green(p), blue(p), ca);
+  }
+#else
+  void prepare() {}
+  [[gnu::always_inline]] void shade(uint32_t& out) const {
+    uint32_t ca = whole(a);
+    if (ca >= 255) out = pack(whole(r), whole(g), whole(b), 255);
+    else if (ca > 0) out = blendFill(out, whole(r), whole(g), whole(b), ca);
+  }
+#endif
+};
+
+// Nearest texel, tinted by a colour that is the same at every pixel or not.
+template <bool uniform>
+struct Textured : Colours {
+  const uint8_t* texels;
+  uint32_t width, height;
+  int32_t u, v, du, dv;
+#if defined(__SSE2__)
+  // The four channels side by side: whole values when uniform, else fixed point.
+  __m128i colour, step;
+  void prepare() {
+    colour = _mm_setr_epi32(r, g, b, a);
+    step = _mm_setr_epi32(dr, dg, db, da);
+  }
+  [[gnu::always_inline]] void next() {
+    u += du, v += dv;
+    if constexpr (!uniform) colour = _mm_add_epi32(colour, step);
+  }
+  [[gnu::always_inline]] void shade(uint32_t& out) const {
+    uint32_t sx = std::min(whole(u), width - 1), sy = std::min(whole(v), height - 1);
+    uint32_t t = load(texels + (static_cast<size_t>(sy) * width + sx) * 4);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i tx = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t)), zero);
+    __m128i c = uniform ? colour : _mm_srai_epi32(colour, kFrac);
+    c = _mm_max_epi16(_mm_packs_epi32(c, c), zero);
+    __m128i m = _mm_mullo_epi16(tx, c);  // each at most 255 * 255
+    m = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, _mm_set1_epi16(1)), _mm_srli_epi16(m, 8)), 8);  // div255
+    uint32_t p = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
+    uint32_t ta = alpha(p);
+    if (ta >= 255) out = p;
+    else if (ta > 0) out = blendTexel(out, red(p), green(p), blue(p), ta);
+  }
+#else
+  void prepare() {}
+  [[gnu::always_inline]] void next() {
+    u += du, v += dv;
+    if constexpr (!uniform) Colours::next();
+  }
+  [[gnu::always_inline]] void shade(uint32_t& out) const {
+    uint32_t sx = std::min(whole(u), width - 1), sy = std::min(whole(v), height - 1);
+    uint32_t t = load(texels + (static_cast<size_t>(sy) * width + sx) * 4);
+    uint32_t cr = uniform ? static_cast<uint32_t>(r) : whole(r), cg = uniform ? static_cast<uint32_t>(g) : whole(g),
+             cb = uniform ? static_cast<uint32_t>(b) : whole(b), ca = uniform ? static_cast<uint32_t>(a) : whole(a);
+    uint32_t tr = div255(red(t) * cr), tg = div255(green(t) * cg), tb = div255(blue(t) * cb), ta = div255(alpha(t) * ca);
+    if (ta >= 255) out = pack(tr, tg, tb, 255);
+    else if (ta > 0) out = blendTexel(out, tr, tg, tb, ta);
+  }
+#endif
+};
+
+}  // namespace
+
+TriangleRasterizer::TriangleRasterizer(uint32_t* pixels, int width, int height, int pitch)
+    : pixels_(pixels), width_(std::max(0, width)), height_(std::max(0, height)), pitch_(pitch) {}
+
+void TriangleRasterizer::clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  uint32_t c = pack(r, g, b, a);
+  for (int y = 0; y < height_; ++y) std::fill_n(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, width_, c);
+}
+
+void TriangleRasterizer::useOwners(std::vector<uint32_t>& owners) {
+  owners.assign(static_cast<size_t>(width_) * height_, 0);
+  owners_ = owners.data();
+}
+
+void TriangleRasterizer::draw(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                              const RasterTexture* texture) {
+  fill<Cover::All>(a, b, c, texture, 0);
+}
+
+void TriangleRasterizer::drawFirst(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                   const RasterTexture* texture, uint32_t place) {
+  if (owners_) fill<Cover::First>(a, b, c, texture, place);
+  else fill<Cover::All>(a, b, c, texture, 0);
+}
+
+void TriangleRasterizer::drawOver(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                  const RasterTexture* texture, uint32_t place) {
+  if (owners_) fill<Cover::Over>(a, b, c, texture, place);
+  else fill<Cover::All>(a, b, c, texture, 0);
+}
+
+template <TriangleRasterizer::Cover mode>
+void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                              const RasterTexture* texture, uint32_t place) {
+  if (width_ <= 0 || height_ <= 0) return;
+  const SDL_Vertex* v[3] = {&va, &vb, &vc};
+  int x[3], y[3];
+  for (int k = 0; k < 3; ++k) {
+    if (!std::isfinite(v[k]->position.x) || !std::isfinite(v[k]->position.y)) return;  // no place to draw it
+    x[k] = snap(v[k]->position.x);
+    y[k] = snap(v[k]->position.y);
+  }
+  int64_t area = static_cast<int64_t>(x[1] - x[0]) * (y[2] - y[0]) - static_cast<int64_t>(y[1] - y[0]) * (x[2] - x[0]);
+  if (area == 0) return;
+  if (area < 0) {  // wind every triangle the same way so inside is positive
+    std::swap(v[1], v[2]);
+    std::swap(x[1], x[2]);
+    std::swap(y[1], y[2]);
+    area = -area;
+  }
+  const int minX = std::max(0, std::min({x[0], x[1], x[2]}));
+  const int maxX = std::min(width_ - 1, std::max({x[0], x[1], x[2]}) - 1);
+  const int minY = std::max(0, std::min({y[0], y[1], y[2]}));
+  const int maxY = std::min(height_ - 1, std::max({y[0], y[1], y[2]}) - 1);
+  if (minX > maxX || minY > maxY) return;
+
+  const Edge edges[3] = {{x[1], y[1], x[2], y[2]}, {x[2], y[2], x[0], y[0]}, {x[0], y[0], x[1], y[1]}};
+  const SDL_Color c0 = v[0]->color, c1 = v[1]->color, c2 = v[2]->color;
+  const bool uniform = std::memcmp(&c0, &c1, sizeof c0) == 0 && std::memcmp(&c0, &c2, sizeof c0) == 0;
+  const bool textured = texture && texture->rgba && texture->width > 0 && texture->height > 0 &&
+                        texture->width <= kMaxTexture && texture->height <= kMaxTexture;
+  if (uniform && c0.a == 0) return;  // blending nothing leaves every pixel as it was
+  const double fa = static_cast<double>(area);
+  Gradient gr, gg, gb, ga, gu, gv;
+  if (!uniform) {
+    gr = Gradient(c0.r, c1.r, c2.r, x, y, fa);
+    gg = Gradient(c0.g, c1.g, c2.g, x, y, fa);
+    gb = Gradient(c0.b, c1.b, c2.b, x, y, fa);
+    ga = Gradient(c0.a, c1.a, c2.a, x, y, fa);
+  }
+  if (textured) {
+    // Whole texels at the corners, as SDL maps them: the far edge of the
+    // texture (u = 1) lands on the last texel rather than one past it.
+    auto texels = [](float t0, float t1, float t2, int size) {
+      int s[3];
+      const float ts[3] = {t0, t1, t2};
+      for (int k = 0; k < 3; ++k) s[k] = static_cast<int>(std::clamp(ts[k], 0.0f, 1.0f) * static_cast<float>(size));
+      const int lo = std::min({s[0], s[1], s[2]}), hi = std::max({s[0], s[1], s[2]});
+      for (int& k : s)
+        if (hi > lo && k == hi) --k;
+      return std::array<double, 3>{static_cast<double>(s[0]), static_cast<double>(s[1]), static_cast<double>(s[2])};
+    };
+    auto su = texels(v[0]->tex_coord.x, v[1]->tex_coord.x, v[2]->tex_coord.x, texture->width);
+    auto sv = texels(v[0]->tex_coord.y, v[1]->tex_coord.y, v[2]->tex_coord.y, texture->height);
+    gu = Gradient(su[0], su[1], su[2], x, y, fa);
+    gv = Gradient(sv[0], sv[1], sv[2], x, y, fa);
+  }
+  auto colours = [&](int i0, int j) {
+    Colours c{};
+    if (uniform) {
+      c.r = c0.r, c.g = c0.g, c.b = c0.b, c.a = c0.a;  // whole values, no steps
+    } else {
+      c.r = gr.fixedAt(i0, j), c.g = gg.fixedAt(i0, j), c.b = gb.fixedAt(i0, j), c.a = ga.fixedAt(i0, j);
+      c.dr = gr.fixedStep(), c.dg = gg.fixedStep(), c.db = gb.fixedStep(), c.da = ga.fixedStep();
+    }
+    return c;
+  };
+
+  int64_t shaded = 0;
+  auto span = [&](uint32_t* out, uint32_t* own, int n, auto painter) [[gnu::always_inline]] {
+    for (int k = 0; k < n; ++k, painter.next()) {
+      if constexpr (mode == Cover::First) {
+        if (own[k] != 0) continue;
+        own[k] = place;
+      } else if constexpr (mode == Cover::Over) {
+        if (own[k] >= place) continue;
+      }
+      painter.shade(out[k]);
+      ++shaded;
+    }
+  };
+
+  for (int j = minY; j <= maxY; ++j) {
+    int64_t lo = minX, hi = maxX;
+    for (const Edge& e : edges) {
+      int64_t rowValue = e.stepY * j + e.base;  // at i = 0
+      if (e.stepX > 0) lo = std::max(lo, ceilDiv(-rowValue, e.stepX));
+      else if (e.stepX < 0) hi = std::min(hi, floorDiv(rowValue, -e.stepX));
+      else if (rowValue < 0) hi = lo - 1;
+    }
+    if (lo > hi) continue;
+    const int i0 = static_cast<int>(lo), n = static_cast<int>(hi - lo + 1);
+    uint32_t* out = pixels_ + static_cast<ptrdiff_t>(j) * pitch_ + i0;
+    uint32_t* own = mode == Cover::All ? nullptr : owners_ + static_cast<ptrdiff_t>(j) * width_ + i0;
+
+    if (textured) {
+      const Colours c = colours(i0, j);
+      auto setUp = [&](auto& p) {
+        static_cast<Colours&>(p) = c;
+        p.texels = texture->rgba;
+        p.width = static_cast<uint32_t>(texture->width);
+        p.height = static_cast<uint32_t>(texture->height);
+        p.u = gu.fixedAt(i0, j), p.v = gv.fixedAt(i0, j), p.du = gu.fixedStep(), p.dv = gv.fixedStep();
+        p.prepare();
+      };
+      if (uniform) {
+        Textured<true> p;
+        setUp(p);
+        span(out, own, n, p);
+      } else {
+        Textured<false> p;
+        setUp(p);
+        span(out, own, n, p);
+      }
+    } else if (uniform && c0.a == 255) {
+      if constexpr (mode == Cover::All) {
+        std::fill_n(out, n, pack(c0.r, c0.g, c0.b, 255));
+        shaded += n;
+      } else {
+        span(out, own, n, Solid{pack(c0.r, c0.g, c0.b, 255)});
+      }
+    } else if (uniform) {
+      span(out, own, n, SolidBlend{c0.r, c0.g, c0.b, c0.a});
+    } else {
+      Smooth p;
+      static_cast<Colours&>(p) = colours(i0, j);
+      p.prepare();
+      span(out, own, n, p);
+    }
+  }
+  shaded_ += shaded;
+}
+
+}  // namespace engine

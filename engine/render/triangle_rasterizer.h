@@ -1,0 +1,68 @@
+// Fills screen-space triangles into an RGBA pixel buffer on the CPU, for the
+// software renderer. SDL's own software path for SDL_RenderGeometry divides
+// per pixel and blends every triangle through a scratch surface, which costs a
+// race frame tens of milliseconds; this draws the same picture with spans and
+// fixed-point steps: vertices snapped to whole pixels, pixel centres sampled
+// with the top-left rule, colours and texel coordinates interpolated across
+// the triangle, nearest texels tinted by the colour, and alpha blending with
+// SDL's arithmetic.
+//
+// Triangles sorted far to near can be drawn in painter's order with draw(), or
+// with the same result and each pixel shaded about once: with owners on, the
+// opaque ones nearest first with drawFirst(), then the others farthest first
+// with drawOver(), each passing its place in the far-to-near order (from 1).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Vertex;
+
+namespace engine {
+
+// RGBA bytes row by row from the top (a Texture's pixels); up to 16384 a side.
+struct RasterTexture {
+  const uint8_t* rgba = nullptr;
+  int width = 0, height = 0;
+};
+
+class TriangleRasterizer {
+ public:
+  // Draws into `pixels` (SDL_PIXELFORMAT_RGBA32), `pitch` pixels a row; the buffer
+  // must outlive the calls.
+  TriangleRasterizer(uint32_t* pixels, int width, int height, int pitch);
+
+  void clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // Keeps, per pixel, the place of the opaque triangle that shows there (0: none
+  // yet); the buffer is sized and cleared here and reused between frames.
+  void useOwners(std::vector<uint32_t>& owners);
+
+  // Vertex positions in pixels, colours as bytes, texture coordinates 0..1 (clamped).
+  // Without a texture the colours are drawn; with one they tint its texels.
+  void draw(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture);
+  // Only where no nearer opaque triangle drew yet; the pixels become `place`'s.
+  void drawFirst(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
+                 uint32_t place);
+  // Only where the opaque triangle showing lies farther (an earlier place).
+  void drawOver(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
+                uint32_t place);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Pixels shaded since construction (overdraw statistics for benchmarks).
+  int64_t shadedPixels() const { return shaded_; }
+
+ private:
+  enum class Cover { All, First, Over };
+  template <Cover mode>
+  void fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
+            uint32_t place);
+
+  uint32_t* pixels_;
+  int width_, height_, pitch_;
+  uint32_t* owners_ = nullptr;
+  int64_t shaded_ = 0;
+};
+
+}  // namespace engine
