@@ -21,7 +21,7 @@
 #include "race_ui/race_controls.h"
 #include "scenes/scene_catalog.h"
 #include "services/ad_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/race_ui/race_end_fixture.h"
 #include "tests/support/ui_driver.h"
 
 namespace game {
@@ -29,33 +29,15 @@ namespace {
 
 using engine::Color;
 
-class RaceEndFlowTest : public testing_support::EngineFixture {
+class RaceEndFlowTest : public RaceEndFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    GameRoot::currentGameType = GameMode::FreeRide;
-    GameRoot::currentLevelType = MapType::City;
-    GameRoot::currentWeatherType = WeatherType::Day;
-    registerScenes();
-    engine::SceneManager::loadSceneNow("game");
-    step();
-    ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 600));
+    RaceEndFixture::SetUp();
     bike = RaceSession::carController;
     session = RaceSession::instance();
     controls = RaceControls::getInstance();
     ASSERT_NE(bike, nullptr);
     ASSERT_NE(controls, nullptr);
-    ASSERT_NE(ExtraLifeDialog::instance, nullptr);
-  }
-  // Adverts that load at once and play for half a second (or never load).
-  void useAdverts(platform::AdFill fill) {
-    auto net = std::make_unique<platform::AdvertNetwork>(fill);
-    net->loadSeconds = 0;
-    net->showSeconds = 0.5;
-    auto* ads = AdManager::Instance();
-    ads->setNetwork(std::move(net));
-    ads->network().loadRewarded(engine::Time::realtimeSinceStartup());
-    step(2);
   }
   // The crash the bike reports when it rides into a slow car.
   void crash(bool withExtraLife) {

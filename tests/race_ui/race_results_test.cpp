@@ -17,34 +17,17 @@
 #include "race_ui/rival_race_controller.h"
 #include "scenes/scene_catalog.h"
 #include "services/ad_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/race_ui/race_end_fixture.h"
 
 namespace game {
 namespace {
 
-class RaceResultsTest : public testing_support::EngineFixture {
+class RaceResultsTest : public RaceEndFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    GameRoot::currentGameType = GameMode::FreeRide;
-    GameRoot::currentLevelType = MapType::City;
-    registerScenes();
-    engine::SceneManager::loadSceneNow("game");
-    step();
-    ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 600));
+    RaceEndFixture::SetUp();
     profile = PlayerProfile::instance();
     ASSERT_NE(profile, nullptr);
-    ASSERT_NE(ExtraLifeDialog::instance, nullptr);
-  }
-  // Adverts that load at once and are watched to the end (or never load).
-  void useAdverts(platform::AdFill fill) {
-    auto net = std::make_unique<platform::AdvertNetwork>(fill);
-    net->loadSeconds = 0;
-    net->showSeconds = 0.5;
-    auto* ads = AdManager::Instance();
-    ads->setNetwork(std::move(net));
-    ads->network().loadRewarded(engine::Time::realtimeSinceStartup());
-    step(2);
   }
   // Final values of a run that earns nothing by itself.
   static void quietRun(GameMode mode, bool custom) {
