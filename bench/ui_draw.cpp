@@ -1,5 +1,6 @@
-// Cost of drawing a screenful of UI in the software renderer: 200 widgets at
-// 1280x720, half of them texts.
+// Cost of drawing UI in the software renderer at 1280x720: a screenful of 200
+// widgets (half of them texts), and a dialog of large translucent panels over
+// the race.
 #include <benchmark/benchmark.h>
 
 #include "engine/app/screen.h"
@@ -41,3 +42,40 @@ static void BM_DrawTwoHundredWidgets(benchmark::State& state) {
   World::current().clear(true);
 }
 BENCHMARK(BM_DrawTwoHundredWidgets)->Unit(benchmark::kMillisecond);
+
+// A run-over dialog: screen-wide dimmer, a translucent rounded panel, rows of
+// stats, a wide button and three small ones, with their labels.
+static void BM_DrawDialog(benchmark::State& state) {
+  World::current().clear(true);
+  ProcessState::resetAll();
+  Screen::setSize(1280, 720);
+  auto device = GraphicsDevice::createOffscreen(1280, 720);
+  auto* root = GameObject::create("ui");
+  root->addComponent<Canvas>();
+  auto add = [&](const std::string& name, GameObject* parent, Vector2 at, Vector2 size, const char* sprite,
+                 Color color) {
+    auto* go = GameObject::create(name, parent);
+    RectTransform::of(go)->place({0.5f, 0.5f}, at, size);
+    go->addComponent<Image>(sprite)->setColor(color);
+    return go;
+  };
+  add("dim", root, {0, 0}, {1280, 720}, "square_white", {0, 0, 0, 0.5f});
+  auto* panel = add("panel", root, {0, 0}, {560, 520}, "panel_blue", {0.1f, 0.11f, 0.15f, 0.92f});
+  for (int i = 0; i < 6; ++i) {
+    auto* row = add("row" + std::to_string(i), panel, {0, 150.0f - 46.0f * static_cast<float>(i)}, {480, 40},
+                    "panel_blue", {1, 1, 1, 0.06f});
+    auto* label = GameObject::create("label" + std::to_string(i), row);
+    RectTransform::of(label)->place({0.5f, 0.5f}, {0, 0}, {460, 40});
+    label->addComponent<Text>("Near passes " + std::to_string(i * 7))->fontSize = 22;
+  }
+  add("resume", panel, {0, -145}, {500, 56}, "button_green", Color::white());
+  for (int i = 0; i < 3; ++i)
+    add("button" + std::to_string(i), panel, {-175.0f + 175.0f * static_cast<float>(i), -207}, {160, 48},
+        "button_green", {0.55f, 0.55f, 0.55f, 1});
+  for (auto _ : state) {
+    device->clear(Color::black());
+    UiRenderer::draw(*device);
+  }
+  World::current().clear(true);
+}
+BENCHMARK(BM_DrawDialog)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/app/screen.h"
 #include "engine/graphics/graphics_device.h"
@@ -69,42 +71,46 @@ void UiPainter::applyClip() {
   SDL_RenderSetClipRect(device_.renderer(), &rect);
 }
 
+void UiPainter::geometry(const Vector2* pts, size_t count, const std::vector<int>* indices, const SDL_Color& col) {
+  vertices_.clear();
+  for (size_t i = 0; i < count; ++i) {
+    Vector2 q = turn(toPixels(pts[i]));
+    vertices_.push_back({{q.x, q.y}, col, {0, 0}});
+  }
+  SDL_RenderGeometry(device_.renderer(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
+}
+
 void UiPainter::triangles(const std::vector<Vector2>& pts, const Color& c) {
   if (pts.size() < 3) return;
   SDL_Color col = bytes(c, alpha_);
   if (col.a == 0) return;
-  std::vector<SDL_Vertex> v;
-  v.reserve(pts.size());
-  for (const Vector2& p : pts) {
-    Vector2 q = turn(toPixels(p));
-    v.push_back({{q.x, q.y}, col, {0, 0}});
-  }
-  SDL_RenderGeometry(device_.renderer(), nullptr, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
+  geometry(pts.data(), pts.size() / 3 * 3, nullptr, col);
+}
+
+void UiPainter::fanPoints(const Vector2* pts, size_t count, const SDL_Color& col) {
+  if (count < 3 || col.a == 0) return;
+  indices_.clear();
+  for (int i = 1; i + 1 < static_cast<int>(count); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  geometry(pts, count, &indices_, col);
 }
 
 void UiPainter::fan(const std::vector<Vector2>& pts, const Color& c) {
-  if (pts.size() < 3) return;
-  std::vector<Vector2> tris;
-  tris.reserve((pts.size() - 2) * 3);
-  for (size_t i = 1; i + 1 < pts.size(); ++i) {
-    tris.push_back(pts[0]);
-    tris.push_back(pts[i]);
-    tris.push_back(pts[i + 1]);
-  }
-  triangles(tris, c);
+  fanPoints(pts.data(), pts.size(), bytes(c, alpha_));
 }
 
 void UiPainter::fillRect(const UiRect& r, const Color& c) {
+  SDL_Color col = bytes(c, alpha_);
+  if (col.a == 0) return;
   if (angle_ == 0) {
-    SDL_Color col = bytes(c, alpha_);
-    if (col.a == 0) return;
     UiRect p = toPixels(r);
     SDL_FRect rect{p.x, p.y, p.width, p.height};
     SDL_SetRenderDrawColor(device_.renderer(), col.r, col.g, col.b, col.a);
     SDL_RenderFillRectF(device_.renderer(), &rect);
     return;
   }
-  fan({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, c);
+  const Vector2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+  fanPoints(corners, 4, col);
 }
 
 int UiPainter::segmentsFor(float radius) const {
@@ -112,9 +118,9 @@ int UiPainter::segmentsFor(float radius) const {
   return std::clamp(static_cast<int>(radius * scale_ * mathf::PI / 2 / 3), 2, 16);
 }
 
-std::vector<Vector2> UiPainter::roundedOutline(const UiRect& r, float radius, int segments) const {
+void UiPainter::roundedOutline(const UiRect& r, float radius, int segments, std::vector<Vector2>& out) const {
   radius = std::max(0.0f, std::min(radius, std::min(r.width, r.height) / 2));
-  std::vector<Vector2> out;
+  out.clear();
   const Vector2 centres[4] = {{r.xMax() - radius, r.yMax() - radius},
                               {r.x + radius, r.yMax() - radius},
                               {r.x + radius, r.y + radius},
@@ -124,7 +130,76 @@ std::vector<Vector2> UiPainter::roundedOutline(const UiRect& r, float radius, in
       float a = (corner * 90.0f + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * mathf::Deg2Rad;
       out.push_back(centres[corner] + Vector2{std::cos(a), std::sin(a)} * radius);
     }
-  return out;
+}
+
+// SDL's software renderer fills each blended triangle through a scratch surface
+// the size of its bounding box, so a fan from the middle of a panel costs many
+// times the panel's area. Filled rects blend straight into the target, so the
+// shape goes out as one rect per run of equal pixel rows instead. Rows and ends
+// follow the triangle rasteriser: corners truncated to whole pixels, a pixel
+// drawn when its centre is inside, or on a left edge.
+bool UiPainter::fillConvexBySpans(const std::vector<Vector2>& outline, const SDL_Color& col) {
+  SDL_Renderer* renderer = device_.renderer();
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1 || scaleY != 1 || outline.size() < 3) return false;
+  constexpr float kLimit = 1 << 24;  // beyond this floats skip whole pixels
+  points_.clear();
+  float top = kLimit, bottom = -kLimit;
+  for (const Vector2& p : outline) {
+    Vector2 q = toPixels(p);
+    if (!(std::fabs(q.x) < kLimit && std::fabs(q.y) < kLimit)) return false;
+    points_.push_back({std::trunc(q.x), std::trunc(q.y)});
+    top = std::min(top, points_.back().y);
+    bottom = std::max(bottom, points_.back().y);
+  }
+  // Rows off the device never show.
+  const int64_t y0 = std::max<int64_t>(static_cast<int64_t>(top), 0);
+  const int64_t y1 = std::min<int64_t>(static_cast<int64_t>(bottom), device_.height());
+  if (y1 <= y0) return true;
+  spans_.assign(static_cast<size_t>(y1 - y0), Span{0, 0, 0});
+  const int64_t xLimit = device_.width() + 1;
+  for (size_t i = 0; i < points_.size(); ++i) {
+    const Vector2 a = points_[i], b = points_[(i + 1) % points_.size()];
+    const auto ax = static_cast<int64_t>(a.x), ay = static_cast<int64_t>(a.y);
+    const auto bx = static_cast<int64_t>(b.x), by = static_cast<int64_t>(b.y);
+    if (ay == by) continue;  // no pixel centre lies on a horizontal edge
+    const int64_t dy = by - ay;
+    const int64_t d = 2 * (dy < 0 ? -dy : dy);
+    for (int64_t y = std::max(std::min(ay, by), y0); y < std::min(std::max(ay, by), y1); ++y) {
+      // First pixel whose centre is at or right of the edge at this row's centre:
+      // ceil(x - 0.5) with x = ax + (bx - ax) * (y + 0.5 - ay) / dy, exactly.
+      int64_t n = 2 * ax * dy + (bx - ax) * (2 * y + 1 - 2 * ay) - dy;
+      if (dy < 0) n = -n;
+      const int64_t edge = std::clamp<int64_t>(n >= 0 ? (n + d - 1) / d : -((-n) / d), -1, xLimit);
+      Span& s = spans_[static_cast<size_t>(y - y0)];
+      const int x = static_cast<int>(edge);
+      if (s.crossings == 0) {
+        s.left = s.right = x;
+      } else {
+        s.left = std::min(s.left, x);
+        s.right = std::max(s.right, x);
+      }
+      ++s.crossings;
+    }
+  }
+  rects_.clear();
+  for (size_t row = 0; row < spans_.size(); ++row) {
+    const Span& s = spans_[row];
+    if (s.crossings != 2) return false;  // not convex after all: leave it to the triangles
+    if (s.right <= s.left) continue;     // SDL would widen an empty rect to a pixel
+    const float y = static_cast<float>(y0 + static_cast<int64_t>(row));
+    if (!rects_.empty() && rects_.back().y + rects_.back().h == y &&
+        rects_.back().x == static_cast<float>(s.left) && rects_.back().w == static_cast<float>(s.right - s.left)) {
+      rects_.back().h += 1;
+    } else {
+      rects_.push_back({static_cast<float>(s.left), y, static_cast<float>(s.right - s.left), 1});
+    }
+  }
+  if (rects_.empty()) return true;
+  SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
+  SDL_RenderFillRectsF(renderer, rects_.data(), static_cast<int>(rects_.size()));
+  return true;
 }
 
 void UiPainter::roundedRect(const UiRect& r, float radius, const Color& c) {
@@ -133,28 +208,38 @@ void UiPainter::roundedRect(const UiRect& r, float radius, const Color& c) {
     fillRect(r, c);
     return;
   }
-  std::vector<Vector2> pts{r.center()};
-  auto outline = roundedOutline(r, radius, segmentsFor(radius));
-  pts.insert(pts.end(), outline.begin(), outline.end());
-  pts.push_back(outline.front());
-  fan(pts, c);
+  SDL_Color col = bytes(c, alpha_);
+  if (col.a == 0) return;
+  const int segments = segmentsFor(radius);
+  roundedOutline(r, radius, segments, outline_);
+  // Only SDL's software rasteriser is slow at triangles; others keep their own edges.
+  if (angle_ == 0 && device_.software() && fillConvexBySpans(outline_, col)) return;
+  points_.assign(1, r.center());
+  points_.insert(points_.end(), outline_.begin(), outline_.end());
+  points_.push_back(outline_.front());
+  fanPoints(points_.data(), points_.size(), col);
 }
 
 void UiPainter::roundedFrame(const UiRect& r, float radius, float thickness, const Color& c) {
   if (r.empty()) return;
+  SDL_Color col = bytes(c, alpha_);
+  if (col.a == 0) return;
   thickness = std::min(thickness, std::min(r.width, r.height) / 2);
   UiRect inner{r.x + thickness, r.y + thickness, r.width - 2 * thickness, r.height - 2 * thickness};
   // Equal point counts pair each outer point with an inner one.
   int segments = segmentsFor(radius);
-  auto outer = roundedOutline(r, radius, segments);
-  auto in = roundedOutline(inner, radius - thickness, segments);
-  size_t n = std::min(in.size(), outer.size());
-  std::vector<Vector2> tris;
-  for (size_t i = 0; i < n; ++i) {
-    size_t j = (i + 1) % n;
-    tris.insert(tris.end(), {outer[i], outer[j], in[i], in[i], outer[j], in[j]});
+  roundedOutline(r, radius, segments, outline_);
+  roundedOutline(inner, radius - thickness, segments, innerOutline_);
+  const int n = static_cast<int>(outline_.size());
+  // Outer points first, then inner ones.
+  points_.assign(outline_.begin(), outline_.end());
+  points_.insert(points_.end(), innerOutline_.begin(), innerOutline_.end());
+  indices_.clear();
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    indices_.insert(indices_.end(), {i, j, n + i, n + i, j, n + j});
   }
-  triangles(tris, c);
+  geometry(points_.data(), points_.size(), &indices_, col);
 }
 
 void UiPainter::circle(Vector2 centre, float radius, const Color& c) {

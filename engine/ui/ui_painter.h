@@ -9,6 +9,9 @@
 #include "engine/ui/ui_rect.h"
 
 struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Color;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -54,7 +57,13 @@ class UiPainter {
  private:
   void applyClip();
   int segmentsFor(float radius) const;
-  std::vector<Vector2> roundedOutline(const UiRect& r, float radius, int segments) const;
+  // Corner arcs, segments + 1 points each: top-right, top-left, bottom-left, bottom-right.
+  void roundedOutline(const UiRect& r, float radius, int segments, std::vector<Vector2>& out) const;
+  // Fills the outline (a convex polygon in canvas units) row by row; false when it can't.
+  bool fillConvexBySpans(const std::vector<Vector2>& outline, const SDL_Color& col);
+  void fanPoints(const Vector2* points, size_t count, const SDL_Color& col);
+  // Triangles from canvas points, through `indices` when given.
+  void geometry(const Vector2* points, size_t count, const std::vector<int>* indices, const SDL_Color& col);
   Vector2 turn(Vector2 pixel) const;
 
   GraphicsDevice& device_;
@@ -64,6 +73,15 @@ class UiPainter {
   float angle_ = 0;
   Vector2 pivotPx_;
   std::vector<UiRect> clips_;  // canvas units, each inside the one before
+  // Scratch buffers reused by every shape, so drawing allocates nothing once warm.
+  std::vector<Vector2> outline_, innerOutline_, points_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  struct Span {
+    int left, right, crossings;
+  };
+  std::vector<Span> spans_;
+  std::vector<SDL_FRect> rects_;
 };
 
 }  // namespace engine
