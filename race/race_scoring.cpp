@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/menu_sound_manager.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
 #include "engine/core/time.h"
@@ -196,6 +197,8 @@ engine::Routine RaceSession::missionCompleteRoutine() {
   setGameStatus(GameStatus::GAMEOVER);
   TrafficManager::hideTraffic();
   if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(true);
+  if (auto* sound = RaceSoundManager::instance()) sound->fadeOutMusicVolume();
+  MenuSoundManager::play(SoundEffectId::AUDIENCE_WIN);
   logRunEnd("mission completed");
 }
 
@@ -209,6 +212,8 @@ void RaceSession::missionFailed() {
   if (carController) carController->stopCar();
   if (inGameController) inGameController->hideUI();
   if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(false);
+  if (auto* sound = RaceSoundManager::instance()) sound->fadeOutMusicVolume();
+  MenuSoundManager::play(SoundEffectId::AUDIENCE_LOSE);
   logRunEnd("mission failed");
 }
 

@@ -1,5 +1,9 @@
 // The race scene headless: drive model figures, scoring, crash rules and states.
 #include <gtest/gtest.h>
+#include <cmath>
+#include "engine/audio/audio_source.h"
+#include "race/race_sound_manager.h"
+#include "core/menu_sound_manager.h"
 
 #include <fstream>
 #include <functional>
@@ -231,6 +235,15 @@ TEST_F(RaceSceneTest, TimeLeftMissionFailsAt121SecondsNotAt120AndAHalf) {
   ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::GAMEOVER; }, 60 * 2));
   EXPECT_NEAR(RaceSession::elapsedTimeFromStartGame, 121.0f, 1.5f * kDt);
   EXPECT_TRUE(session->isMissionFinished);
+  // The crowd groans over the race music as it fades away.
+  auto* sounds = MenuSoundManager::instance();
+  ASSERT_NE(sounds, nullptr);
+  const SoundBankEntry& groan = sounds->pool.at(sounds->audioList.at(SoundEffectId::AUDIENCE_LOSE));
+  EXPECT_TRUE(std::isfinite(groan.lastPlay));
+  step(30);
+  ASSERT_NE(RaceSoundManager::instance(), nullptr);
+  ASSERT_NE(RaceSoundManager::instance()->audioMusic, nullptr);
+  EXPECT_FLOAT_EQ(RaceSoundManager::instance()->audioMusic->volume(), 0.0f);
 }
 
 TEST_F(RaceSceneTest, ResumeWaitsForTheCountdownsGo) {
