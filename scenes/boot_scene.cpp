@@ -26,14 +26,4 @@ void buildBootScene() {
   engine::GameObject::create("BootLoader")->addComponent<BootLoader>();
 }
 
-void buildScenarioPlaceholder() {
-  addGameRootObject();
-  engine::log::info("scenario scene started");
-}
-
-void buildMainMenuPlaceholder() {
-  addGameRootObject();
-  engine::log::info("mainmenu scene started");
-}
-
 }  // namespace game

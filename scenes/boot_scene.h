@@ -1,4 +1,4 @@
-// The boot scene and the placeholder scenes it leads to.
+// The boot scene.
 #pragma once
 
 namespace game {
@@ -10,8 +10,5 @@ void buildBootScene();
 // A root object carrying the game data's bikes and store (and the core services
 // behind it); every scene has one.
 GameRoot* addGameRootObject();
-// "scenario" and "mainmenu" until their screens exist: a root object and a log line.
-void buildScenarioPlaceholder();
-void buildMainMenuPlaceholder();
 
 }  // namespace game

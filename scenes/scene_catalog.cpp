@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/interim_menu.h"
 #include "scenes/showcase_scene.h"
 
 namespace game {
@@ -11,8 +12,9 @@ namespace game {
 void registerScenes() {
   engine::SceneManager::registerScene("game", buildGameScene);
   engine::SceneManager::registerScene("boot", buildBootScene);
-  engine::SceneManager::registerScene("scenario", buildScenarioPlaceholder);
-  engine::SceneManager::registerScene("mainmenu", buildMainMenuPlaceholder);
+  // The intro and the menus are not built yet: both show the interim menu.
+  engine::SceneManager::registerScene("scenario", [] { buildInterimMenuScene("scenario"); });
+  engine::SceneManager::registerScene("mainmenu", [] { buildInterimMenuScene("mainmenu"); });
   engine::SceneManager::registerScene("showcase", buildShowcaseScene);
 }
 
