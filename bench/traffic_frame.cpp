@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "core/game_root.h"
+#include "core/player_profile.h"
 #include "race/race_session.h"
 #include "race/traffic_catalog.h"
 #include "race/traffic_manager.h"
@@ -57,6 +58,10 @@ static void BM_TrafficRaceFrame(benchmark::State& state) {
   App app(config, nullptr);
   Random::seed(1);
   TrafficCatalog::registerTrafficTemplates();
+  // As in a race, the profile and the session are there to be found: a lookup
+  // that misses searches the whole scene every time, which no race frame pays.
+  GameObject::create("PlayerProfile")->addComponent<PlayerProfile>();
+  GameObject::create("RaceSession", nullptr, false)->addComponent<RaceSession>();
   RaceSession::gameMode = GameMode::Police;
   GameRoot::currentLaneType = LaneType::Oneway;
   auto* bike = GameObject::create("bike")->addComponent<BenchBike>();
