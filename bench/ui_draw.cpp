@@ -3,6 +3,8 @@
 // the race.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/process_state.h"
@@ -16,13 +18,19 @@
 
 using namespace engine;
 
-static void BM_DrawTwoHundredWidgets(benchmark::State& state) {
+// A fresh world with one 1280x720 canvas, and the offscreen device to draw it on.
+static std::unique_ptr<GraphicsDevice> freshCanvas(GameObject*& root) {
   World::current().clear(true);
   ProcessState::resetAll();
   Screen::setSize(1280, 720);
-  auto device = GraphicsDevice::createOffscreen(1280, 720);
-  auto* root = GameObject::create("ui");
+  root = GameObject::create("ui");
   root->addComponent<Canvas>();
+  return GraphicsDevice::createOffscreen(1280, 720);
+}
+
+static void BM_DrawTwoHundredWidgets(benchmark::State& state) {
+  GameObject* root = nullptr;
+  auto device = freshCanvas(root);
   const char* sprites[] = {"panel_blue", "button_green", "bar_dark", "icon_star", "circle_orange"};
   for (int i = 0; i < 100; ++i) {
     float x = -560.0f + 125.0f * static_cast<float>(i % 10), y = 315.0f - 70.0f * static_cast<float>(i / 10);
@@ -46,12 +54,8 @@ BENCHMARK(BM_DrawTwoHundredWidgets)->Unit(benchmark::kMillisecond);
 // A run-over dialog: screen-wide dimmer, a translucent rounded panel, rows of
 // stats, a wide button and three small ones, with their labels.
 static void BM_DrawDialog(benchmark::State& state) {
-  World::current().clear(true);
-  ProcessState::resetAll();
-  Screen::setSize(1280, 720);
-  auto device = GraphicsDevice::createOffscreen(1280, 720);
-  auto* root = GameObject::create("ui");
-  root->addComponent<Canvas>();
+  GameObject* root = nullptr;
+  auto device = freshCanvas(root);
   auto add = [&](const std::string& name, GameObject* parent, Vector2 at, Vector2 size, const char* sprite,
                  Color color) {
     auto* go = GameObject::create(name, parent);
