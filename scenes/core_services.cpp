@@ -3,7 +3,7 @@
 #include "core/catalog_loader.h"
 #include "core/interface_sounds.h"
 #include "core/menu_sound_manager.h"
-#include "core/message_popup.h"
+#include "ui_kit/message_popup.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"

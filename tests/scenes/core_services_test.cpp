@@ -11,7 +11,7 @@
 #include "core/game_root.h"
 #include "core/interface_sounds.h"
 #include "core/menu_sound_manager.h"
-#include "core/message_popup.h"
+#include "ui_kit/message_popup.h"
 #include "core/player_profile.h"
 #include "engine/app/launch_options.h"
 #include "engine/app/screen.h"

@@ -1,7 +1,7 @@
-#include "core/message_popup.h"
+#include "ui_kit/message_popup.h"
 
 #include "core/menu_sound_manager.h"
-#include "core/ui_palette.h"
+#include "ui_kit/ui_palette.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"

@@ -1,6 +1,6 @@
-#include "core/size_change_notifier.h"
+#include "ui_kit/size_change_notifier.h"
 
-#include "core/select_box_parent.h"
+#include "ui_kit/select_box_parent.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {

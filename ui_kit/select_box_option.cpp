@@ -1,6 +1,6 @@
-#include "core/select_box_option.h"
+#include "ui_kit/select_box_option.h"
 
-#include "core/select_box_parent.h"
+#include "ui_kit/select_box_parent.h"
 
 namespace game {
 

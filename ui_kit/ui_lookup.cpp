@@ -1,4 +1,4 @@
-#include "core/ui_lookup.h"
+#include "ui_kit/ui_lookup.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -1,4 +1,4 @@
-#include "core/selection_marker.h"
+#include "ui_kit/selection_marker.h"
 
 #include "engine/core/game_object.h"
 

@@ -1,4 +1,4 @@
-#include "core/numerator.h"
+#include "ui_kit/numerator.h"
 
 #include <fmt/format.h>
 

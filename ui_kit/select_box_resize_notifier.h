@@ -1,7 +1,7 @@
 // Tells the country list to lay its contents out again whenever this rectangle changes size.
 #pragma once
 
-#include "core/size_change_notifier.h"
+#include "ui_kit/size_change_notifier.h"
 
 namespace game {
 

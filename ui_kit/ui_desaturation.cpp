@@ -1,4 +1,4 @@
-#include "core/ui_desaturation.h"
+#include "ui_kit/ui_desaturation.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"

@@ -1,11 +1,11 @@
-#include "core/paged_scroll_snap.h"
+#include "ui_kit/paged_scroll_snap.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui_desaturation.h"
+#include "ui_kit/ui_desaturation.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -16,8 +16,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "menus/map_button.h"
-#include "tests/core/ui_kit_render.h"
+#include "ui_kit/map_button.h"
+#include "tests/ui_kit/ui_kit_render.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/png_size.h"
 #include "tests/support/ui_driver.h"

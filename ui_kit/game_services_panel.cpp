@@ -1,4 +1,4 @@
-#include "core/game_services_panel.h"
+#include "ui_kit/game_services_panel.h"
 
 #include "core/game_utilities.h"
 #include "core/menu_sound_manager.h"

@@ -1,4 +1,4 @@
-#include "core/paged_scroll_snap.h"
+#include "ui_kit/paged_scroll_snap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
-#include "menus/map_button.h"
+#include "ui_kit/map_button.h"
 
 namespace game {
 

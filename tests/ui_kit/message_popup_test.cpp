@@ -1,4 +1,4 @@
-#include "core/message_popup.h"
+#include "ui_kit/message_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_registry.h"
 #include "engine/ui/text.h"
-#include "tests/core/ui_kit_render.h"
+#include "tests/ui_kit/ui_kit_render.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/png_size.h"
 #include "tests/support/ui_driver.h"

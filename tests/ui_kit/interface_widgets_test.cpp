@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "core/game_services_panel.h"
+#include "ui_kit/game_services_panel.h"
 #include "core/light_intensity_fade.h"
-#include "core/numerator.h"
+#include "ui_kit/numerator.h"
 #include "core/player_profile.h"
-#include "core/select_box_parent.h"
-#include "core/select_box_resize_notifier.h"
-#include "core/select_list_resize_notifier.h"
-#include "core/selection_marker.h"
+#include "ui_kit/select_box_parent.h"
+#include "ui_kit/select_box_resize_notifier.h"
+#include "ui_kit/select_list_resize_notifier.h"
+#include "ui_kit/selection_marker.h"
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
 #include "engine/ui/button.h"

@@ -1,8 +1,8 @@
-#include "core/ui_lookup.h"
+#include "ui_kit/ui_lookup.h"
 
 #include <gtest/gtest.h>
 
-#include "core/ui_desaturation.h"
+#include "ui_kit/ui_desaturation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"

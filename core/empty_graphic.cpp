@@ -1,1 +1,0 @@
-#include "core/empty_graphic.h"

@@ -1,1 +1,0 @@
-#include "menus/map_button.h"

@@ -1,0 +1,1 @@
+#include "ui_kit/empty_graphic.h"

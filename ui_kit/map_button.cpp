@@ -1,0 +1,1 @@
+#include "ui_kit/map_button.h"
