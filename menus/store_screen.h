@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "ui_kit/shared_screens.h"
 
 namespace engine {
 class GameObject;
@@ -12,8 +13,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-enum class StoreTab { Coin, Ticket, Vip };
 
 class StoreScreen : public engine::Component {
  public:
