@@ -48,6 +48,8 @@ void AdManager::start() { LoadRewardAd(); }
 bool AdManager::IsRewardLoaded() const { return network_->rewardedReady(); }
 bool AdManager::isShowingReward() const { return network_->showing(); }
 
+void AdManager::ShowInterstitialAd() { engine::log::error("Interstitial ad is not ready yet."); }
+
 void AdManager::LoadRewardAd() {
   engine::log::info("Loading rewarded ad.");
   network_->loadRewarded(realNow());

@@ -25,6 +25,8 @@ class AdManager : public engine::Component {
   static AdManager* Instance();
 
   bool IsRewardLoaded() const;
+  // Interstitials are not served yet: the request is logged and dropped.
+  void ShowInterstitialAd();
   void ShowRewardAd(std::function<void(bool)> callBack);
   // An advert is on the screen (callers freeze their countdowns meanwhile).
   bool isShowingReward() const;
