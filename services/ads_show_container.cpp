@@ -3,13 +3,23 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/process_state.h"
+#include "engine/core/time.h"
+#include "engine/i18n/localized_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "services/ad_manager.h"
 
 namespace game {
 
 namespace {
 AdsShowContainer* instance_ = nullptr;
 const bool registered = engine::ProcessState::add("AdsShowContainer", [] { instance_ = nullptr; });
+// Over every screen of the game, under the advert network's own canvas.
+constexpr int kSortingOrder = 900;
 }  // namespace
 
 AdsShowContainer* AdsShowContainer::instance() {
@@ -22,10 +32,6 @@ void AdsShowContainer::show(std::function<void()> callBack) {
   else if (callBack) callBack();
 }
 
-void AdsShowContainer::ShowAdsPanel(std::function<void()> callBack) {
-  if (callBack) callBack();
-}
-
 void AdsShowContainer::awake() {
   (void)registered;
   instance_ = this;
@@ -33,6 +39,73 @@ void AdsShowContainer::awake() {
 
 void AdsShowContainer::onDestroy() {
   if (instance_ == this) instance_ = nullptr;
+}
+
+bool AdsShowContainer::isShowing() const { return hideStep_.running(); }
+
+void AdsShowContainer::ShowAdsPanel(std::function<void()> callBack) {
+  if (isShowing()) {
+    engine::log::warn("pre-race panel: already up, the second request is ignored");
+    return;
+  }
+  if (!gameObject()->activeInHierarchy()) {
+    // An inactive panel cannot wait; the race must not be kept from starting.
+    engine::log::warn("pre-race panel: its object is inactive, continuing at once");
+    if (callBack) callBack();
+    return;
+  }
+  if (bg) bg->setActive(true);
+  if (progress) progress->fillAmount = 0;
+  if (auto* ads = AdManager::Instance()) ads->ShowBannerAd();
+  hideAction = std::move(callBack);
+  hideStep_ = startRoutine(HideAdsPanel());
+}
+
+engine::Routine AdsShowContainer::HideAdsPanel() {
+  // Real time: the wait runs out even while the game stands at time scale 0.
+  const double ends = engine::Time::realtimeSinceStartup() + AdsTime;
+  while (engine::Time::realtimeSinceStartup() + 1e-6 < ends) {
+    if (progress) progress->fillAmount = float(1 - (ends - engine::Time::realtimeSinceStartup()) / AdsTime);
+    co_await engine::NextFrame{};
+  }
+  if (auto* ads = AdManager::Instance()) ads->HideBannerAd();
+  if (bg) bg->setActive(false);
+  hideStep_ = {};
+  if (auto action = std::exchange(hideAction, nullptr)) action();
+}
+
+AdsShowContainer* buildAdsShowContainer(engine::GameObject* parent) {
+  using engine::Color;
+  using engine::GameObject;
+  using engine::RectTransform;
+  auto* root = GameObject::create("AdsShowContainer", parent);
+  RectTransform::of(root)->stretch();
+  root->addComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+  auto* panel = root->addComponent<AdsShowContainer>();
+
+  auto* bg = GameObject::create("bg", root);
+  RectTransform::of(bg)->stretch();
+  bg->addComponent<engine::Image>("square")->setColor(Color::fromBytes(20, 22, 30));
+  auto* caption = GameObject::create("caption", bg);
+  RectTransform::of(caption)->place({0.5f, 0}, {0, 150}, {900, 50});
+  auto* text = caption->addComponent<engine::Text>("");
+  text->fontSize = 32;
+  text->bold = true;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  text->raycastTarget = false;
+  caption->addComponent<engine::LocalizedText>("loading");
+  auto* track = GameObject::create("progressTrack", bg);
+  RectTransform::of(track)->place({0.5f, 0}, {0, 96}, {560, 16});
+  track->addComponent<engine::Image>("bar")->setColor(Color::fromBytes(60, 64, 80));
+  auto* fill = GameObject::create("progress", track);
+  RectTransform::of(fill)->stretch();
+  panel->progress = fill->addComponent<engine::Image>("bar");
+  panel->progress->setColor(Color::fromBytes(250, 210, 40));
+  panel->progress->type = engine::ImageType::Filled;
+  panel->progress->fillMethod = engine::FillMethod::Horizontal;
+  bg->setActive(false);
+  panel->bg = bg;
+  return panel;
 }
 
 }  // namespace game
