@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game_root.h"
+#include "core/mission_catalog.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -25,6 +26,7 @@
 #include "race_ui/race_stats_panel.h"
 #include "race_ui/race_tutorial_overlay.h"
 #include "race_ui/rival_race_controller.h"
+#include "services/analytics_sink.h"
 
 namespace game {
 
@@ -196,6 +198,10 @@ void RaceSession::resetProperties() {
 
 void RaceSession::carReady() {
   if (gameMode == GameMode::Missions && MissionHudBar::instance) MissionHudBar::instance->UpdateMissionBar();
+  if (gameMode == GameMode::Missions) {
+    const Mission* mission = MissionCatalog::instance() ? MissionCatalog::instance()->GetCurrentMission() : nullptr;
+    AnalyticsSink::LogLevelRecorded("missionStarted", mission ? mission->id : 100);
+  }
   if (carController) carController->setEnabled(true);
   if (auto* sound = RaceSoundManager::instance()) sound->setEnabled(true);
   RaceLoadingScreen::hide();
@@ -348,11 +354,11 @@ void RaceSession::playerContinuesWithAdd(bool isRace) {
   try {
     if (isRace) {
       displayRaceEnd(true);
-      engine::log::info("levelSkip");
+      AnalyticsSink::LogEvent("levelSkip");
     } else {
       if (!carController) throw std::runtime_error("no bike to put back");
       carController->realignCar();
-      engine::log::info("levelContinue");
+      AnalyticsSink::LogEvent("levelContinue");
     }
   } catch (const std::exception& e) {
     // The continue counts as taken; a bike left crashed would hang the run, so it ends.

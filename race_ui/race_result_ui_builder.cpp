@@ -142,22 +142,6 @@ void buildExtraLifeDialog(GameObject* ui) {
   ExtraLifeDialog::isOpen = false;
 }
 
-void buildStore(GameObject* ui) {
-  auto* go = uiStretched("storeScreen", ui);
-  auto* store = go->addComponent<StoreScreen>();
-  auto* container = uiStretched("container", go);
-  uiImage(container, "square", Color{0, 0, 0, 0.8f});
-  auto* box = node("box", container, {0, 0}, {760, 440});
-  uiImage(box, "panel", kBox);
-  term(box, "title", "store", {0, 170}, {700, 60}, 44, TextAnchor::MiddleCenter, true, kGold);
-  store->tabTitle = text(box, "tab", {0, 110}, {700, 50}, 32, TextAnchor::MiddleCenter, true);
-  term(box, "info", "store_unavailable", {0, 20}, {660, 110}, 26);
-  button(box, "closeButton", "button_grey", "close", {0, -150}, {240, 80}, store->bindings,
-         [store] { store->closeClicked(); });
-  store->container = container;
-  container->setActive(false);
-}
-
 struct Row {
   const char* name;
   const char* caption;
@@ -315,7 +299,7 @@ void buildRaceResultUi() {
   if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
   buildExtraLifeDialog(ui);
   buildGameOver(ui);
-  buildStore(ui);
+  StoreScreen::build(ui);
   buildLoadingScreen(ui);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "scenes/core_services.h"
+#include "scenes/service_objects.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ GameRoot* addGameRootObject() {
   root->cars = data.bikes;
   root->storedata = data.store;
   object->setActive(true);
+  ensureServiceObjects();
   return root;
 }
 

@@ -104,7 +104,8 @@ void PurchaseManage::OnInitializeFailed(platform::InitializationFailure reason, 
   engine::log::info("Billing failed to initialize!");
   if (!message.empty()) return;
   switch (reason) {
-    case platform::InitializationFailure::PurchasingUnavailable: engine::log::error("Billing disabled!"); break;
+    // The desktop's usual state (no --store), so a warning rather than an error.
+    case platform::InitializationFailure::PurchasingUnavailable: engine::log::warn("Billing disabled!"); break;
     case platform::InitializationFailure::NoProductsAvailable:
       engine::log::error("No products available for purchase!");
       break;
