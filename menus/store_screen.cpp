@@ -122,9 +122,14 @@ void StoreScreen::onDestroy() {
 void StoreScreen::display(StoreTab tab) {
   currentTab = tab;
   if (tabTitle) tabTitle->setText(Localization::get(tabTerm(tab)));
+  // The open tab in yellow with a dark caption, the other grey with a white one.
   const bool tickets = tab == StoreTab::Ticket;
-  if (coinTab) coinTab->getComponent<engine::Image>()->setSprite(tickets ? "button_grey" : "button_yellow");
-  if (ticketTab) ticketTab->getComponent<engine::Image>()->setSprite(tickets ? "button_yellow" : "button_grey");
+  for (auto* t : {coinTab, ticketTab}) {
+    if (!t) continue;
+    const bool open = (t == ticketTab) == tickets;
+    t->getComponent<engine::Image>()->setSprite(open ? "button_yellow" : "button_grey");
+    if (auto* caption = t->find("caption")) caption->getComponent<Text>()->setColor(open ? kDark : Color::white());
+  }
   fillRows();
   if (container) container->setActive(true);
   engine::log::info("store opened on the {} tab", tabTerm(tab));

@@ -76,7 +76,7 @@ void AdvertScreen::build() {
   label(stripe, "caption", {0, 0}, {kBannerWidth - 40, 28}, "Advertisement", 16, Color::white(), true);
   label(banner, "headline", {0, 30}, {kBannerWidth - 32, 80}, "Ride further with Velo tyres", 26,
         Color::fromBytes(30, 40, 60), true);
-  label(banner, "body", {0, -30}, {kBannerWidth - 32, 50}, "Grip in the rain, miles in the sun.", 18,
+  label(banner, "body", {0, -30}, {kBannerWidth - 32, 50}, "Grip in rain and shine.", 18,
         Color::fromBytes(70, 80, 100), false);
   auto* cta = placed("callToAction", banner, {0.5f, 0}, {0, 40}, {180, 48});
   cta->addComponent<engine::Image>("button")->setColor(Color::fromBytes(40, 130, 230));
@@ -91,9 +91,9 @@ void AdvertScreen::build() {
   auto* card = placed("card", full, {0.5f, 0.5f}, {0, 10}, {720, 420});
   card->addComponent<engine::Image>("panel")->setColor(Color::fromBytes(236, 240, 246));
   title_ = label(card, "title", {0, 150}, {660, 60}, "", 40, Color::fromBytes(40, 130, 230), true);
-  label(card, "headline", {0, 50}, {660, 90}, "Velo tyres: grip in the rain, miles in the sun", 30,
+  label(card, "headline", {0, 50}, {660, 90}, "Velo tyres for every road", 30,
         Color::fromBytes(30, 40, 60), true);
-  label(card, "body", {0, -30}, {660, 50}, "A sponsor's message from the desktop advert network.", 22,
+  label(card, "body", {0, -30}, {660, 50}, "Grip in the rain, miles in the sun.", 22,
         Color::fromBytes(70, 80, 100), false);
   auto* pill = placed("countdownPill", card, {0.5f, 0}, {0, 60}, {300, 56});
   pill->addComponent<engine::Image>("bar")->setColor(Color::fromBytes(30, 40, 60));
