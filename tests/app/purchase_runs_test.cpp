@@ -1,0 +1,190 @@
+// Purchases through the real binary. A named player with 1000 coins and no
+// tickets rides a free ride into the traffic; the second-chance offer's ticket
+// button opens the store, where the first coin pack is bought. What the store,
+// the player's store and the analytics log hold afterwards is read back as the
+// next launch would. One run is killed (kill -9) between the store's approval
+// and its delivery: the purchase is granted at the next start, exactly once.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "core/coin_transaction.h"
+#include "engine/store/sqlite_store.h"
+#include "tests/support/run_redline.h"
+
+namespace fs = std::filesystem;
+using testing_support::makeTempDir;
+using testing_support::runRedline;
+
+namespace {
+
+// With seed 1 the bike meets a truck at about frame 175 and the offer stays
+// 6 s: its ticket button is there from frame 200 to 530.
+const std::vector<std::string> kRide = {"--headless", "--seed", "1", "--scene", "game", "--mode", "FreeRide",
+                                        "--map", "City", "--weather", "Day", "--ads", "nofill"};
+
+struct Data {
+  std::string dir;
+  explicit Data(int tickets = 0) : dir(makeTempDir("redline-buy")) {
+    auto store = engine::SqliteStore::open(dir);
+    store->setString("name", "Rider");
+    store->setInt("coins", 1000);
+    store->setInt("ticketCount", tickets);
+    store->setInt("tutorialControls", 0);
+    store->flush();
+  }
+  ~Data() { fs::remove_all(dir); }
+
+  // The script: hold the throttle, open the store from the offer, buy the first coin pack at each frame given.
+  std::string script(const std::vector<int>& buyFrames) const {
+    std::string path = dir + "/buy.txt";
+    std::ofstream out(path);
+    out << "1 key down UpArrow\n"
+        << "230 click RaceUI/extraLifeDialog/panel/box/skipWithTicketButton\n"
+        << "240 click RaceUI/storeScreen/container/box/coinTab\n";
+    for (int f : buyFrames) out << f << " click RaceUI/storeScreen/container/box/packs/com.zkp.coin_1/buyButton\n";
+    return path;
+  }
+  std::vector<std::string> args(const std::string& store, int frames, const std::string& script, bool fast = true) const {
+    std::vector<std::string> a = kRide;
+    if (fast) a.push_back("--fast");
+    a.insert(a.end(), {"--store", store, "--frames", std::to_string(frames), "--data-dir", dir});
+    if (!script.empty()) a.insert(a.end(), {"--input-script", script});
+    return a;
+  }
+  int coins() const { return engine::SqliteStore::open(dir)->getInt("coins", -1); }
+  std::vector<game::CoinTransaction> coinLog() const {
+    auto text = engine::SqliteStore::open(dir)->getString("cointransactions", "");
+    return game::CoinTransaction::listFromText(text).value_or(std::vector<game::CoinTransaction>{});
+  }
+  std::vector<std::string> events() const {
+    std::vector<std::string> out;
+    std::ifstream in(dir + "/analytics.jsonl");
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line)["event"]);
+    return out;
+  }
+  nlohmann::json transactions() const {
+    std::ifstream in(dir + "/store/transactions.json");
+    return in ? nlohmann::json::parse(in)["transactions"] : nlohmann::json::array();
+  }
+};
+
+int countOf(const std::string& out, const std::string& line) {
+  int n = 0;
+  for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
+  return n;
+}
+
+TEST(RedlinePurchases, TheStoresAnswerDecidesWhatTheFirstCoinPackGives) {
+  struct Case {
+    const char* store;
+    int coins, vip;
+    const char* logged;  // the line that tells what happened
+  };
+  for (const Case& c : {Case{"approve", 11000, 5, "PurchaseProcessingResult      com.zkp.coin_1"},
+                        Case{"decline", 1000, 0, "com.zkp.coin_1     PaymentDeclined"},
+                        Case{"fail", 1000, 0, "com.zkp.coin_1     StoreError"}}) {
+    SCOPED_TRACE(c.store);
+    Data d;
+    auto r = runRedline(d.args(c.store, 420, d.script({250})));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(countOf(r.output, c.logged), 1) << r.output;
+    EXPECT_EQ(d.coins(), c.coins);
+    EXPECT_EQ(engine::SqliteStore::open(d.dir)->getInt("playerVipPoint", 0), c.vip);
+    auto log = d.coinLog();
+    const bool approved = c.coins > 1000;
+    ASSERT_EQ(log.size(), approved ? 1u : 0u);
+    if (approved) {
+      EXPECT_EQ(log[0].transactionType, game::CoinTransactionReason::PURCHASE);
+      EXPECT_EQ(log[0].coins, 10000);
+    }
+    std::vector<std::string> expected = {"PrepareBuycom.zkp.coin_1"};
+    if (approved) expected.push_back("SuccessBuycom.zkp.coin_1");
+    EXPECT_EQ(d.events(), expected);
+    EXPECT_TRUE(d.transactions().empty());
+  }
+}
+
+TEST(RedlinePurchases, ADeferredPurchaseLetsTheNextOneInAndIsGrantedTenSecondsLater) {
+  // Bought at frame 250 and again at 330; each is deferred a second later and approved
+  // 10 s after that: nothing is granted by frame 900, both once by frame 1100.
+  for (int frames : {900, 1100}) {
+    SCOPED_TRACE(frames);
+    Data d;
+    auto r = runRedline(d.args("defer", frames, d.script({250, 330})));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(countOf(r.output, "_purchaseInProgress com.zkp.coin_1"), 2) << r.output;
+    EXPECT_EQ(countOf(r.output, "Please wait, purchase in progress"), 0);
+    EXPECT_EQ(countOf(r.output, "Purchase deferred: com.zkp.coin_1"), 2);
+    const bool later = frames == 1100;
+    EXPECT_EQ(d.coins(), later ? 21000 : 1000);
+    EXPECT_EQ(d.coinLog().size(), later ? 2u : 0u);
+    EXPECT_EQ(d.transactions().size(), later ? 0u : 2u) << "kept on disk until finished";
+  }
+}
+
+TEST(RedlinePurchases, APurchaseApprovedWhenTheGameIsKilledIsGrantedOnceAtTheNextStart) {
+  Data d;
+  // Paced like a player's game, so that the kill lands between approval and delivery.
+  const std::string log = d.dir + "/killed.log";
+  int pid = testing_support::spawnRedline(d.args("approve", 3000, d.script({250}), /*fast=*/false), log);
+  ASSERT_GT(pid, 0);
+  std::string transactionId;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (transactionId.empty() && std::chrono::steady_clock::now() < giveUp) {
+    try {
+      auto listed = d.transactions();
+      if (!listed.empty() && listed[0]["state"] == "approved") transactionId = listed[0]["id"];
+    } catch (const std::exception&) {
+      // Read while the store renames its file into place: look again.
+    }
+    if (transactionId.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_FALSE(transactionId.empty()) << "the store never listed the approved purchase";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(d.coins(), 1000) << "killed before the delivery";
+
+  auto next = runRedline(d.args("approve", 200, ""));
+  ASSERT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_EQ(countOf(next.output, "PurchaseProcessingResult      com.zkp.coin_1"), 1) << next.output;
+  EXPECT_EQ(d.coins(), 11000);
+  EXPECT_TRUE(d.transactions().empty()) << "the transaction is finished";
+  EXPECT_EQ(engine::SqliteStore::open(d.dir)->getInt("iapGranted_" + transactionId, 0), 1);
+
+  auto third = runRedline(d.args("approve", 200, ""));
+  ASSERT_EQ(third.exitCode, 0) << third.output;
+  EXPECT_EQ(countOf(third.output, "PurchaseProcessingResult"), 0) << third.output;
+  EXPECT_EQ(d.coins(), 11000);
+  EXPECT_EQ(d.coinLog().size(), 1u);
+}
+
+TEST(RedlinePurchases, AMissionRunRecordsItsStartItsContinueAndItsResults) {
+  // Five tickets: the offer's ticket button continues the run; the next crash ends it.
+  Data d(5);
+  const std::string script = d.dir + "/continue.txt";
+  std::ofstream(script) << "1 key down UpArrow\n230 click RaceUI/extraLifeDialog/panel/box/skipWithTicketButton\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--scene", "game", "--mode", "Missions", "--map", "City",
+                       "--ads", "nofill", "--frames", "900", "--data-dir", d.dir, "--input-script", script});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(engine::SqliteStore::open(d.dir)->getInt("ticketCount", -1), 4);
+  std::ifstream in(d.dir + "/analytics.jsonl");
+  std::string first;
+  ASSERT_TRUE(std::getline(in, first));
+  auto levelUp = nlohmann::json::parse(first);
+  EXPECT_EQ(levelUp["event"], "level_up");
+  EXPECT_EQ(levelUp["params"], nlohmann::json::parse(R"({"character":"missionStarted","level":1})"));
+  EXPECT_EQ(d.events(), (std::vector<std::string>{"level_up", "levelContinue", "missionFailed", "levelCompleted"}));
+}
+
+}  // namespace
