@@ -8,6 +8,7 @@
 #include "engine/app/launch_options.h"
 #include "engine/core/time.h"
 #include "platform/advert_screen.h"
+#include "platform/pending_answers.h"
 
 namespace platform {
 
@@ -38,12 +39,7 @@ struct AdvertNetworkCore {
   std::array<int, 4> loads{};
   int rewardedShows = 0;
 
-  // Answers waiting for their time, in the order they were asked for.
-  struct Pending {
-    double due;
-    std::function<void()> answer;
-  };
-  std::vector<Pending> pending;
+  PendingAnswers pending;
 
   FullScreenAdvert* showing = nullptr;
   double showEnds = 0;
@@ -51,7 +47,7 @@ struct AdvertNetworkCore {
   std::unique_ptr<AdvertScreen> screen;
   std::vector<BannerView*> visibleBanners;
 
-  void later(double delay, std::function<void()> answer) { pending.push_back({now() + delay, std::move(answer)}); }
+  void later(double delay, std::function<void()> answer) { pending.later(delay, std::move(answer)); }
 
   // Whether the next load of this format fills, counting it.
   bool fills(AdFormat f) {
@@ -115,18 +111,8 @@ struct AdvertNetworkCore {
   }
 
   void poll() {
+    pending.poll();
     const double t = now();
-    // Answers may ask for more: take the ready ones out first.
-    std::vector<std::function<void()>> ready;
-    for (auto it = pending.begin(); it != pending.end();) {
-      if (it->due <= t + 1e-9) {
-        ready.push_back(std::move(it->answer));
-        it = pending.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (auto& answer : ready) answer();
     if (showing) {
       if (t + 1e-9 >= showEnds) endShow();
       else if (screen) screen->setSecondsLeft(showEnds - t);

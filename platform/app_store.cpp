@@ -13,13 +13,10 @@
 #include "engine/app/launch_options.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 
 namespace platform {
 
 namespace {
-
-double now() { return engine::Time::realtimeSinceStartup(); }
 
 StoreProduct sold(const char* id, ProductKind kind, const char* title, double price) {
   StoreProduct p;
@@ -105,21 +102,9 @@ AppStore::AppStore(std::optional<StoreAnswer> answer, std::string folder)
 
 AppStore::~AppStore() = default;
 
-void AppStore::later(double delay, std::function<void()> answer) { pending_.push_back({now() + delay, std::move(answer)}); }
+void AppStore::later(double delay, std::function<void()> answer) { pending_.later(delay, std::move(answer)); }
 
-void AppStore::poll() {
-  const double t = now();
-  std::vector<std::function<void()>> ready;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->due <= t + 1e-9) {
-      ready.push_back(std::move(it->answer));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& answer : ready) answer();
-}
+void AppStore::poll() { pending_.poll(); }
 
 const StoreProduct* AppStore::product(const std::string& id) const {
   for (auto& p : products_)

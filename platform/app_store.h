@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pending_answers.h"
+
 namespace platform {
 
 enum class ProductKind { Consumable, NonConsumable, Subscription };
@@ -122,10 +124,6 @@ class AppStore {
   std::vector<std::string> owned() const { return owned_; }
 
  private:
-  struct Pending {
-    double due;
-    std::function<void()> answer;
-  };
   void later(double delay, std::function<void()> answer);
   void load();
   bool save();
@@ -142,7 +140,7 @@ class AppStore {
   std::vector<StoreProduct> products_;
   std::vector<Record> records_;
   std::vector<std::string> owned_;
-  std::vector<Pending> pending_;
+  PendingAnswers pending_;
 };
 
 }  // namespace platform
