@@ -20,6 +20,10 @@ constexpr float kRetrySeconds = 5;
 
 // One kind of advert: its units, what it holds, its fallback and its log wording.
 struct AdManager::Kind {
+  Kind(AdFormat f, const char* l, const char* lo, const char* u, std::string* c, const std::string* lw,
+       const std::string* h, std::unique_ptr<platform::FullScreenAdvert>* a)
+      : format(f), label(l), lower(lo), unexpected(u), current(c), low(lw), high(h), advert(a) {}
+
   AdFormat format;
   const char* label;       // "Interstitial ad", as the event lines begin
   const char* lower;       // "interstitial ad", as the load and destroy lines say it
@@ -46,19 +50,19 @@ AdManager::Kind& AdManager::kind(AdFormat format) { return *kinds_[static_cast<i
 const AdManager::Kind& AdManager::kind(AdFormat format) const { return *kinds_[static_cast<int>(format)]; }
 
 AdManager::AdManager() {
-  kinds_[0] = std::make_unique<Kind>(Kind{AdFormat::Banner, "Banner view", "banner view", "", &adUnitBannerId,
-                                          &adUnitBannerId_Low, &adUnitBannerId_High, nullptr});
-  kinds_[1] = std::make_unique<Kind>(
-      Kind{AdFormat::Interstitial, "Interstitial ad", "interstitial ad",
-           "Unexpected error: Interstitial load event fired with null ad and null error.", &adUnitInitializedId,
-           &adUnitInitializedId_Low, &adUnitInitializedId_High, &_interstitialAd});
-  kinds_[2] = std::make_unique<Kind>(Kind{AdFormat::Rewarded, "Rewarded ad", "rewarded ad",
-                                          "Unexpected error: Rewarded load event fired with null ad and null error.",
-                                          &adUnitRewardId, &adUnitRewardId_Low, &adUnitRewardId_High, &_rewardedAd});
-  kinds_[3] = std::make_unique<Kind>(
-      Kind{AdFormat::AppOpen, "App open ad", "app open ad",
-           "Unexpected error: App open ad load event fired with  null ad and null error.", &adUnitOpenId,
-           &adUnitOpenId_Low, &adUnitOpenId_High, &_appOpenAd});
+  using Advert = std::unique_ptr<platform::FullScreenAdvert>;
+  kinds_[0] = std::make_unique<Kind>(AdFormat::Banner, "Banner view", "banner view", "", &adUnitBannerId,
+                                     &adUnitBannerId_Low, &adUnitBannerId_High, static_cast<Advert*>(nullptr));
+  kinds_[1] = std::make_unique<Kind>(AdFormat::Interstitial, "Interstitial ad", "interstitial ad",
+                                     "Unexpected error: Interstitial load event fired with null ad and null error.",
+                                     &adUnitInitializedId, &adUnitInitializedId_Low, &adUnitInitializedId_High,
+                                     &_interstitialAd);
+  kinds_[2] = std::make_unique<Kind>(AdFormat::Rewarded, "Rewarded ad", "rewarded ad",
+                                     "Unexpected error: Rewarded load event fired with null ad and null error.",
+                                     &adUnitRewardId, &adUnitRewardId_Low, &adUnitRewardId_High, &_rewardedAd);
+  kinds_[3] = std::make_unique<Kind>(AdFormat::AppOpen, "App open ad", "app open ad",
+                                     "Unexpected error: App open ad load event fired with  null ad and null error.",
+                                     &adUnitOpenId, &adUnitOpenId_Low, &adUnitOpenId_High, &_appOpenAd);
 }
 
 AdManager::~AdManager() = default;

@@ -59,13 +59,17 @@ TEST_F(AdsShowContainerTest, TheContinuationRunsOnceAfterFiveSecondsOfRealTimeEv
     AdsShowContainer::show([&] { ++second; });
     EXPECT_TRUE(log.contains("already up"));
     EXPECT_TRUE(panel->bg->activeSelf());
-    if (ads) EXPECT_TRUE(ads->bannerVisible());
+    if (ads) {
+      EXPECT_TRUE(ads->bannerVisible());
+    }
     step(299);
     EXPECT_EQ(first, 0);
     step(1);
     EXPECT_EQ(first, 1) << "5 s of real time at 60 frames a second";
     EXPECT_FALSE(panel->bg->activeSelf());
-    if (ads) EXPECT_FALSE(ads->bannerVisible());
+    if (ads) {
+      EXPECT_FALSE(ads->bannerVisible());
+    }
     step(400);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0) << "a request while the panel is up is dropped";

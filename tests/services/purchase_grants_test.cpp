@@ -57,17 +57,23 @@ TEST_F(PurchaseGrantsTest, EachProductGivesItsGoods) {
     EXPECT_EQ(profile->vipPoint(), c.vip);
     auto log = CoinTransaction::listFromText(profile->latestCointransactions()).value_or(std::vector<CoinTransaction>{});
     ASSERT_EQ(log.size(), c.coins > 0 ? 1u : 0u);
-    if (c.coins > 0) EXPECT_EQ(log[0].transactionType, c.reason);
+    if (c.coins > 0) {
+      EXPECT_EQ(log[0].transactionType, c.reason);
+    }
     if (*c.bike) {
       EXPECT_TRUE(profile->isCarPurchased(c.bike));
       EXPECT_EQ(profile->lastSelectedCarModel(), c.bike);
     }
-    if (*c.flag) EXPECT_EQ(engine::Prefs::getString(c.flag, ""), "true");
+    if (*c.flag) {
+      EXPECT_EQ(engine::Prefs::getString(c.flag, ""), "true");
+    }
     EXPECT_EQ(ticketEvents, c.tickets > 0 && std::string(c.id).find("ticket") != std::string::npos ? 1 : 0);
     EXPECT_EQ(caseEvents, std::string(c.id) == "com.premiumcase" ? 1 : 0);
     // The promotion's advert-free play; the starter pack's offer ends for good.
     EXPECT_EQ(engine::Prefs::getInt("adFree", 0), std::string(c.id) == "com.promotion2.moto" ? 1 : 0);
-    if (std::string(c.id) == "com.starter_pack") EXPECT_EQ(profile->installTimeStamp(), 1);
+    if (std::string(c.id) == "com.starter_pack") {
+      EXPECT_EQ(profile->installTimeStamp(), 1);
+    }
   }
 }
 
