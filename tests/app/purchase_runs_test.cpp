@@ -185,6 +185,20 @@ TEST(RedlinePurchases, AMissionRunRecordsItsStartItsContinueAndItsResults) {
   EXPECT_EQ(levelUp["event"], "level_up");
   EXPECT_EQ(levelUp["params"], nlohmann::json::parse(R"({"character":"missionStarted","level":1})"));
   EXPECT_EQ(d.events(), (std::vector<std::string>{"level_up", "levelContinue", "missionFailed", "levelCompleted"}));
+
+  // Past the last mission there is no current one: the level sent is 100.
+  Data past;
+  {
+    auto store = engine::SqliteStore::open(past.dir);
+    store->setInt("currentMissionId", 101);
+    store->flush();
+  }
+  auto p = runRedline({"--headless", "--fast", "--scene", "game", "--mode", "Missions", "--map", "City", "--frames",
+                       "60", "--data-dir", past.dir});
+  ASSERT_EQ(p.exitCode, 0) << p.output;
+  std::ifstream pastLog(past.dir + "/analytics.jsonl");
+  ASSERT_TRUE(std::getline(pastLog, first));
+  EXPECT_EQ(nlohmann::json::parse(first)["params"]["level"], 100);
 }
 
 }  // namespace
