@@ -62,7 +62,8 @@ AdsPromotionIcon* buildAdsPromotionIcon(engine::GameObject* parent) {
   auto* go = engine::GameObject::create("AdsPromotionIcon", parent, false);
   engine::RectTransform::of(go)->stretch();
   auto* image = go->addComponent<engine::Image>();
-  image->setEnabled(false);  // nothing to show until an entry is handed out
+  image->preserveAspect = true;  // square pictures in whatever slot the screen gives
+  image->setEnabled(false);       // nothing to show until an entry is handed out
   auto* button = go->addComponent<engine::Button>();
   auto* icon = go->addComponent<AdsPromotionIcon>();
   icon->_iconImage = image;
