@@ -184,21 +184,12 @@ int PlayerProfile::removeCoins(int coin, CoinTransactionReason coinType) {
 
 void PlayerProfile::storeCoinTransaction(int coin, CoinTransactionReason coinType) {
   std::string text = Prefs::getString("cointransactions", "");
-  std::vector<CoinTransaction> log;
-  if (text.empty()) {
-    Prefs::setString("cointransactions", "[]");
-  } else if (auto parsed = CoinTransaction::listFromText(text)) {
-    log = std::move(*parsed);
-  } else {
-    Prefs::setString("cointransactions", "[]");
-  }
+  if (text.empty()) Prefs::setString("cointransactions", "[]");
   CoinTransaction entry;
   entry.transactionType = coinType;
-  entry.date = engine::Clock::nowUtc();
+  entry.date = engine::DateTime::fromUnix(engine::Clock::nowUnix(entry.dateTicks));
   entry.coins = coin;
-  log.push_back(entry);
-  if (log.size() > kMaxCoinLog) log.erase(log.begin(), log.end() - kMaxCoinLog);
-  Prefs::setString("cointransactions", CoinTransaction::listToText(log));
+  Prefs::setString("cointransactions", CoinTransaction::appendToLog(text, entry, kMaxCoinLog));
 }
 
 std::string PlayerProfile::latestCointransactions() const { return Prefs::getString("cointransactions", ""); }

@@ -10,6 +10,7 @@ namespace {
 struct ClockState {
   std::optional<int64_t> fixedUnix;
   int64_t fixedOffset = 0;
+  int32_t fixedTicks = 0;
 };
 ClockState g_clock;
 const bool registered = ProcessState::add("Clock", [] { g_clock = {}; });
@@ -63,6 +64,18 @@ int64_t Clock::nowUnix() {
       .count();
 }
 
+int64_t Clock::nowUnix(int32_t& ticks) {
+  if (g_clock.fixedUnix) {
+    ticks = g_clock.fixedTicks;
+    return *g_clock.fixedUnix;
+  }
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+  const auto now = std::chrono::floor<Ticks>(std::chrono::system_clock::now()).time_since_epoch();
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
+  ticks = static_cast<int32_t>((now - seconds).count());
+  return seconds.count();
+}
+
 int64_t Clock::localOffsetSeconds() {
   if (g_clock.fixedUnix) return g_clock.fixedOffset;
   std::time_t now = std::time(nullptr);
@@ -74,9 +87,10 @@ int64_t Clock::localOffsetSeconds() {
 DateTime Clock::nowUtc() { return DateTime::fromUnix(nowUnix()); }
 DateTime Clock::nowLocal() { return DateTime::fromUnix(nowUnix() + localOffsetSeconds()); }
 
-void Clock::setFixed(int64_t unixSeconds, int64_t offset) {
+void Clock::setFixed(int64_t unixSeconds, int64_t offset, int32_t ticks) {
   g_clock.fixedUnix = unixSeconds;
   g_clock.fixedOffset = offset;
+  g_clock.fixedTicks = ticks >= 0 && ticks < kTicksPerSecond ? ticks : 0;
 }
 
 void Clock::advance(int64_t seconds) {

@@ -21,14 +21,19 @@ struct DateTime {
 
 class Clock {
  public:
+  static constexpr int32_t kTicksPerSecond = 10000000;  // 100 ns ticks
+
   static int64_t nowUnix();          // whole seconds since 1970-01-01 UTC
+  // The fraction of the current second nowUnix() leaves out, in 100 ns ticks;
+  // read together with it so the two belong to one instant.
+  static int64_t nowUnix(int32_t& ticks);
   static int64_t localOffsetSeconds();  // local time minus UTC, in seconds
   static DateTime nowUtc();
   static DateTime nowLocal();
   static DateTime today() { return nowLocal().dateOnly(); }
 
   // Tests: freeze the clock at this instant and offset; advance moves it on.
-  static void setFixed(int64_t unixSeconds, int64_t localOffsetSeconds = 0);
+  static void setFixed(int64_t unixSeconds, int64_t localOffsetSeconds = 0, int32_t ticks = 0);
   static void advance(int64_t seconds);
   static void useSystem();
 };
