@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -180,8 +182,11 @@ bool loadRows(sqlite3* db, const std::string& path, MemoryStore& cache, Failure&
         loaded = true;
       }
     } else if (kind == static_cast<int>(ValueKind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-      cache.setFloat(key, static_cast<float>(sqlite3_column_double(st, 2)));
-      loaded = true;
+      const double v = sqlite3_column_double(st, 2);
+      if (std::fabs(v) <= FLT_MAX) {  // NaN fails too
+        cache.setFloat(key, static_cast<float>(v));
+        loaded = true;
+      }
     } else if (kind == static_cast<int>(ValueKind::String) && type == SQLITE_TEXT) {
       cache.setString(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
                                        static_cast<size_t>(sqlite3_column_bytes(st, 2))));

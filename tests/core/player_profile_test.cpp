@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include <fmt/format.h>
@@ -137,6 +139,27 @@ TEST_F(PlayerProfileTest, AddXpCrossesLevelsAsTheWorkedValuesShow) {
   EXPECT_EQ(profile->playerLevel(), 5);
   EXPECT_NEAR(profile->playerXP(), 1600, 1);  // float truncation may land on 1599
   EXPECT_EQ(PlayerProfile::getMaxXpForLevel(7.3f), 5000);
+}
+
+TEST_F(PlayerProfileTest, AStoredLevelPastAnySaneRangeIsClampedAndAddingXpStillEnds) {
+  for (float stored : {4635.0f, 4635.9f, 1e6f, 1e9f, FLT_MAX, -FLT_MAX, -3.0f, 0.5f}) {
+    SCOPED_TRACE(stored);
+    Prefs::setFloat("playerLevel", stored);
+    auto* fresh = engine::GameObject::create("PlayerProfile")->addComponent<PlayerProfile>();
+    EXPECT_GE(fresh->playerLevel(), 1);
+    EXPECT_LE(fresh->playerLevel(), PlayerProfile::kMaxPlayerLevel);
+    fresh->addXP(INT_MAX);  // ends, and leaves a level the game can go on with
+    EXPECT_TRUE(std::isfinite(fresh->level()));
+    EXPECT_LE(fresh->playerLevel(), PlayerProfile::kMaxPlayerLevel);
+    EXPECT_GE(fresh->playerXP(), 0);
+    EXPECT_LE(Prefs::getFloat("playerLevel", 0), PlayerProfile::kMaxPlayerLevel + 1.0f);
+  }
+  // The experience arithmetic holds whatever level it is asked about.
+  for (float lvl : {4635.0f, 1e9f, FLT_MAX, -FLT_MAX, std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_GT(PlayerProfile::getMaxXpForLevel(lvl), 0) << lvl;
+    EXPECT_GE(PlayerProfile::getXpForLevel(lvl), 0) << lvl;
+  }
 }
 
 TEST_F(PlayerProfileTest, LevelChangedFollowsEveryGainButNotAnEqualWholeLevel) {

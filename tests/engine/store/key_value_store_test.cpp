@@ -568,13 +568,14 @@ TEST(SqliteStore, RowsItCannotHoldAreSkippedAndTheRestLoads) {
          "INSERT INTO prefs VALUES('int-as-text', 0, 'five');"
          "INSERT INTO prefs VALUES('string-as-int', 2, 12);"
          "INSERT INTO prefs VALUES('too-big', 0, 1099511627776);"
+         "INSERT INTO prefs VALUES('float-too-big', 1, 1e308);"
          "INSERT INTO prefs VALUES('blob', 2, x'00ff');");
   engine::log::Capture capture;
   auto store = SqliteStore::open(dir.path());
   EXPECT_EQ(store->keys(), (std::vector<std::string>{"good", "whole-float"}));
   EXPECT_EQ(store->getInt("good"), 5);
   EXPECT_EQ(store->getFloat("whole-float"), 3.0f);
-  for (const char* bad : {"unknown-kind", "text-kind", "int-as-text", "string-as-int", "too-big", "blob"})
+  for (const char* bad : {"unknown-kind", "text-kind", "int-as-text", "string-as-int", "too-big", "float-too-big", "blob"})
     EXPECT_TRUE(capture.contains(std::string("'") + bad + "'")) << bad << " was not logged";
   EXPECT_TRUE(brokenFiles(dir).empty());
 }
