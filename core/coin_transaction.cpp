@@ -14,15 +14,6 @@ namespace {
 // A log of entries nests two deep; this is far past anything it could hold.
 constexpr size_t kMaxEntryDepth = 64;
 
-bool validDate(const engine::DateTime& d) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12) return false;
-  if (d.day < 1 || d.day > kDays[d.month - 1]) return false;
-  bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-  if (d.month == 2 && d.day == 29 && !leap) return false;
-  return d.hour >= 0 && d.hour < 24 && d.minute >= 0 && d.minute < 60 && d.second >= 0 && d.second < 60;
-}
-
 // Reads exactly n digits at text[pos].
 bool digits(const std::string& text, size_t& pos, size_t n, int& out) {
   if (pos + n > text.size()) return false;
@@ -73,7 +64,7 @@ bool CoinTransaction::parseDate(const std::string& text, engine::DateTime& d, in
     if (n == 0) return false;
     for (; n < 7; ++n) t *= 10;
   }
-  if (!literal(text, p, 'Z') || p != text.size() || !validDate(r)) return false;
+  if (!literal(text, p, 'Z') || p != text.size() || !r.valid()) return false;
   d = r;
   ticks = t;
   return true;

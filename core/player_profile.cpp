@@ -523,7 +523,7 @@ void PlayerProfile::SetMultiPlayerRewardCollected(const std::string& reward, boo
 
 std::string PlayerProfile::GetMultiplayerStartDay() const {
   engine::DateTime now = engine::Clock::nowLocal();
-  int64_t days = (now.dateOnly().toUnix() - engine::DateTime{2018, 1, 1}.toUnix()) / 86400;
+  int64_t days = now.dayNumber() - engine::DateTime{2018, 1, 1}.dayNumber();
   int64_t within = ((days % 3) + 3) % 3;  // before 2018 the periods run on the same grid
   return profile_dates::formatDate(now.addDays(static_cast<int>(3 - within)));
 }

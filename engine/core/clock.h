@@ -13,6 +13,9 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
   DateTime dateOnly() const { return {year, month, day, 0, 0, 0}; }
   int dayOfWeek() const;  // 0 = Sunday
+  int64_t dayNumber() const;  // days from 1970-01-01 to this date
+  // A real calendar date of the years 1 to 9999 and a time of day.
+  bool valid() const;
   static DateTime fromUnix(int64_t unixSeconds);  // the fields of that instant in UTC
   int64_t toUnix() const;                          // these fields read as UTC
   DateTime addSeconds(int64_t s) const { return fromUnix(toUnix() + s); }
