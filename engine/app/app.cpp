@@ -74,13 +74,18 @@ void App::runFrame() {
 
 int App::run() {
   while (!quit_ && (config_.frames < 0 || Time::frameCount() < config_.frames)) runFrame();
+  int code = 0;
   if (!config_.screenshot.empty()) {
-    if (backend_->saveScreenshot(config_.screenshot)) log::info("Screenshot written to {}", config_.screenshot);
-    else log::error("Could not write the screenshot {} with the {} backend", config_.screenshot, backend_->name());
+    if (backend_->saveScreenshot(config_.screenshot)) {
+      log::info("Screenshot written to {}", config_.screenshot);
+    } else {
+      log::error("Could not write the screenshot {} with the {} backend", config_.screenshot, backend_->name());
+      code = kExitScreenshotFailed;
+    }
   }
   World::current().applicationQuit();
   Prefs::flush();
-  return 0;
+  return code;
 }
 
 }  // namespace engine

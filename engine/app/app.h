@@ -28,6 +28,9 @@ struct AppConfig {
 
 class App {
  public:
+  // run()'s code when the screenshot asked for could not be written.
+  static constexpr int kExitScreenshotFailed = 1;
+
   App(AppConfig config, std::unique_ptr<Backend> backend);
   ~App();
   static App* current();
@@ -35,7 +38,7 @@ class App {
   bool open();              // opens the backend; false when it cannot start
   void setInputScript(InputScript script) { script_ = std::move(script); }
   void runFrame();          // one frame of the loop
-  int run();                // frames until done or quit; the exit code
+  int run();                // frames until done or quit; the exit code (0, or kExitScreenshotFailed)
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   void setApplicationPaused(bool paused);
