@@ -97,6 +97,9 @@ class PlayerProfile : public engine::Component {
   int playerLevel();
   float xpPercent();
   int playerXP();
+  // Levels past this are out of reach and past where the experience a level
+  // needs still fits an int: a stored level is clamped into 1..this on reading.
+  static constexpr int kMaxPlayerLevel = 1000;
   static int getXpForLevel(float lvl);
   static int getMaxXpForLevel(float lvl);
   void addXP(int xp);
