@@ -15,8 +15,6 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/promotion_popup.h"
-#include "menus/store_screen.h"
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race_ui/race_controls.h"
@@ -25,6 +23,7 @@
 #include "services/ad_manager.h"
 #include "services/analytics_sink.h"
 #include "services/games_service_manager.h"
+#include "ui_kit/shared_screens.h"
 
 namespace game {
 
@@ -83,9 +82,12 @@ bool GameOverScreen::isOpen() {
 void GameOverScreen::awake() {
   (void)registered;
   instance_ = this;
+  raceLinks_ += RaceSession::resultsDue.subscribe([this](bool completed) { displayGameOverScreen(completed); });
+  raceLinks_ += RaceSession::gameRestarted.subscribe([this] { hideGameOverScreen(); });
 }
 
 void GameOverScreen::onDestroy() {
+  raceLinks_.clear();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -95,7 +97,7 @@ void GameOverScreen::start() {
 }
 
 void GameOverScreen::onEnable() {
-  subscriptions_ += StoreScreen::customModePurchased.subscribe([this] { customModePurchased(); });
+  subscriptions_ += StoreScreenLink::customModePurchased.subscribe([this] { customModePurchased(); });
   subscriptions_ += GameRoot::pricesChanged.subscribe([this] { updateCustomModePrice(); });
 }
 
@@ -134,8 +136,8 @@ void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
   if (auto* root = GameRoot::instance()) {
     if (RivalRaceController::isWin && root->ShowPromotionTimes < 3) {
       root->ShowPromotionTimes += 1;
-    } else if (PromotionPopup::hasPromotion()) {
-      if (auto* popup = PromotionPopup::instance()) popup->display();
+    } else if (PromotionPopupLink::available()) {
+      PromotionPopupLink::open();
       root->ShowPromotionTimes = 0;
     }
   }

@@ -78,6 +78,7 @@ class GameOverScreen : public engine::Component {
   engine::Routine stampRoutine(engine::GameObject* target, bool success);
 
   engine::SubscriptionSet subscriptions_;
+  engine::SubscriptionSet raceLinks_;  // the race's results and restart, for the screen's life
   std::optional<float> creditedRun_;  // the run whose coins were paid (its start time)
   bool doubled_ = false;
   bool countsFinal_ = true;
