@@ -19,7 +19,6 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/store/key_value_store.h"
-#include "services/game_play_data.h"
 
 namespace game {
 
@@ -164,10 +163,15 @@ void PlayerProfile::setCoins(int value) {
   coinsChanged.raise();
 }
 
+void PlayerProfile::addLocalDataVersion() {
+  int version = Prefs::getInt("version", 0);
+  if (version < INT_MAX) Prefs::setInt("version", version + 1);
+}
+
 int PlayerProfile::addCoins(int coin, CoinTransactionReason coinType) {
   _coins = saturate(int64_t(coins()) + coin);
   Prefs::setInt("coins", _coins);
-  GamePlayData::AddLocalDataVersion();
+  addLocalDataVersion();
   coinsChanged.raise();
   storeCoinTransaction(coin, coinType);
   return _coins;
@@ -176,7 +180,7 @@ int PlayerProfile::addCoins(int coin, CoinTransactionReason coinType) {
 int PlayerProfile::removeCoins(int coin, CoinTransactionReason coinType) {
   _coins = saturate(int64_t(coins()) - coin);
   Prefs::setInt("coins", _coins);
-  GamePlayData::AddLocalDataVersion();
+  addLocalDataVersion();
   coinsChanged.raise();
   storeCoinTransaction(saturate(-int64_t(coin)), coinType);
   return _coins;

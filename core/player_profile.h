@@ -86,6 +86,9 @@ class PlayerProfile : public engine::Component {
   // new balance. The balance may go below zero; it saturates at the int limits.
   int addCoins(int coin, CoinTransactionReason coinType);
   int removeCoins(int coin, CoinTransactionReason coinType);
+  // Raises the save version ("version") by one, so the next cloud-save merge
+  // treats the local data as newer; works before the profile object exists.
+  static void addLocalDataVersion();
   void storeCoinTransaction(int coin, CoinTransactionReason coinType);
   std::string latestCointransactions() const;
   int tickets();
