@@ -10,14 +10,12 @@
 #include "engine/core/process_state.h"
 #include "engine/core/time.h"
 #include "engine/i18n/localization.h"
-#include "engine/i18n/localized_text.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "services/purchase_grants.h"
 #include "services/purchase_manage.h"
 #include "services/purchase_overlay_link.h"
+#include "ui_kit/ui_builder.h"
 #include "ui_kit/ui_palette.h"
 
 namespace game {
@@ -25,10 +23,8 @@ namespace game {
 using engine::Color;
 using engine::GameObject;
 using engine::Localization;
-using engine::RectTransform;
 using engine::Text;
 using engine::TextAnchor;
-using engine::Vector2;
 
 namespace {
 
@@ -39,7 +35,6 @@ const bool registered = engine::ProcessState::add("StoreScreen", [] {
   StoreScreen::customModePurchased.clear();
 });
 
-const Color kBox = Color::fromBytes(32, 36, 50);
 const Color kRow = Color::fromBytes(46, 52, 70);
 const Color kDark = Color::fromBytes(30, 30, 30);
 
@@ -55,32 +50,6 @@ std::string withValue(const std::string& term, const std::string& value) {
   std::string text = Localization::get(term);
   auto at = text.find("{0}");
   return at == std::string::npos ? text : text.replace(at, 3, value);
-}
-
-GameObject* node(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-  auto* go = GameObject::create(name, parent);
-  RectTransform::of(go)->place({0.5f, 0.5f}, pos, size);
-  return go;
-}
-
-Text* label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
-            TextAnchor align = TextAnchor::MiddleCenter, bool bold = false, Color color = Color::white()) {
-  auto* t = node(name, parent, pos, size)->addComponent<Text>("");
-  t->fontSize = fontSize;
-  t->alignment = align;
-  t->bold = bold;
-  t->wrap = false;
-  t->setColor(color);
-  t->raycastTarget = false;
-  return t;
-}
-
-GameObject* button(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size,
-                   engine::SubscriptionSet& bindings, std::function<void()> onClick) {
-  auto* g = node(name, parent, pos, size);
-  g->addComponent<engine::Image>(sprite);
-  bindings += g->addComponent<engine::Button>()->onClick.subscribe(std::move(onClick));
-  return g;
 }
 
 // One pack of the open tab: what it gives on the left, its price on the buy button.
@@ -102,9 +71,13 @@ bool StoreScreen::isOpen() {
   return s && s->container && s->container->activeInHierarchy();
 }
 
+// Screens of other folders (the race's dialogs) open the store through its link.
 void StoreScreen::awake() {
   (void)registered;
   instance_ = this;
+  StoreScreenLink::display = [this](StoreTab tab) { display(tab); };
+  StoreScreenLink::hide = [this](bool force) { hide(force); };
+  StoreScreenLink::isOpen = [] { return isOpen(); };
   // The purchase overlay, as far as this store has one: its status line.
   engine::Weak<StoreScreen> self(this);
   PurchaseOverlayLink::ShowPlane = [self](int state, const std::string& message) {
@@ -116,7 +89,11 @@ void StoreScreen::awake() {
 }
 
 void StoreScreen::onDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  StoreScreenLink::display = nullptr;
+  StoreScreenLink::hide = nullptr;
+  StoreScreenLink::isOpen = nullptr;
 }
 
 void StoreScreen::display(StoreTab tab) {
@@ -164,24 +141,24 @@ void StoreScreen::fillRows() {
   const Color amountColor = tickets ? UiPalette::ticketColor : UiPalette::coinColor;
   float y = 140;
   for (const PackRow& r : rows) {
-    auto* row = node(r.id, packList, {0, y}, {880, 60});
-    row->addComponent<engine::Image>("button")->setColor(kRow);
-    auto* icon = node("icon", row, {-400, 0}, {40, 40})->addComponent<engine::Image>(tickets ? "glyph_\xC2\xAE" : "icon_coin");
-    icon->setColor(amountColor);
-    icon->raycastTarget = false;
-    label(row, "amount", {-240, 0}, {260, 50}, 30, TextAnchor::MiddleLeft, true, amountColor)
-        ->setText(GameUtilities::formatN0(r.amount));
-    label(row, "vipPoints", {20, 0}, {240, 40}, 22, TextAnchor::MiddleLeft, false, UiPalette::vipColor)
-        ->setText(withValue("store_vip_points", std::to_string(r.vipPoint)));
+    auto* row = uiPlaced(r.id, packList, {0, y}, {880, 60});
+    uiImage(row, "button", kRow);
+    uiImage(uiPlaced("icon", row, {-400, 0}, {40, 40}), tickets ? "glyph_\xC2\xAE" : "icon_coin", amountColor)
+        ->raycastTarget = false;
+    uiText(uiPlaced("amount", row, {-240, 0}, {260, 50}), GameUtilities::formatN0(r.amount), 30, TextAnchor::MiddleLeft,
+           amountColor, true);
+    uiText(uiPlaced("vipPoints", row, {20, 0}, {240, 40}), withValue("store_vip_points", std::to_string(r.vipPoint)),
+           22, TextAnchor::MiddleLeft, UiPalette::vipColor);
     if (r.discount > 0) {
-      auto* badge = node("discount", row, {200, 0}, {90, 36});
-      badge->addComponent<engine::Image>("bar")->setColor(Color::fromBytes(245, 140, 30));
-      label(badge, "label", {0, 0}, {90, 36}, 20, TextAnchor::MiddleCenter, true, kDark)
-          ->setText(withValue("store_discount", std::to_string(r.discount)));
+      auto* badge = uiPlaced("discount", row, {200, 0}, {90, 36});
+      uiImage(badge, "bar", Color::fromBytes(245, 140, 30));
+      uiText(uiPlaced("label", badge, {0, 0}, {90, 36}), withValue("store_discount", std::to_string(r.discount)), 20,
+             TextAnchor::MiddleCenter, kDark, true);
     }
     const std::string id = r.id;
-    auto* buy = button(row, "buyButton", "button_green", {340, 0}, {180, 48}, rowBindings_, [this, id] { buyClicked(id); });
-    label(buy, "price", {0, 0}, {180, 48}, 26, TextAnchor::MiddleCenter, true)->setText(r.price);
+    auto* buy = uiButton(row, "buyButton", "button_green", "", {340, 0}, {180, 48}, rowBindings_,
+                         [this, id] { buyClicked(id); });
+    uiText(uiPlaced("price", buy, {0, 0}, {180, 48}), r.price, 26, TextAnchor::MiddleCenter, Color::white(), true);
     y -= 70;
   }
 }
@@ -217,41 +194,6 @@ void StoreScreen::showStatus(int state, const std::string& message) {
       statusLabel->setText("");
       break;
   }
-}
-
-StoreScreen* StoreScreen::build(GameObject* parent) {
-  auto* go = GameObject::create("storeScreen", parent);
-  RectTransform::of(go)->stretch();
-  auto* store = go->addComponent<StoreScreen>();
-  auto* container = GameObject::create("container", go);
-  RectTransform::of(container)->stretch();
-  container->addComponent<engine::Image>("square")->setColor(Color{0, 0, 0, 0.8f});
-  auto* box = node("box", container, {0, 0}, {960, 640});
-  box->addComponent<engine::Image>("panel")->setColor(kBox);
-  auto* title = label(box, "title", {0, 272}, {700, 60}, 44, TextAnchor::MiddleCenter, true, UiPalette::coinColor);
-  title->gameObject()->addComponent<engine::LocalizedText>("store");
-
-  auto tab = [&](const char* name, const char* term, StoreTab t) {
-    auto* b = button(box, name, "button_grey", {t == StoreTab::Coin ? -110.0f : 110.0f, 208}, {200, 52}, store->bindings,
-                     [store, t] {
-                       MenuSoundManager::play(SoundEffectId::UI_CLICK);
-                       store->display(t);
-                     });
-    label(b, "caption", {0, 0}, {200, 52}, 28, TextAnchor::MiddleCenter, true, kDark)
-        ->gameObject()->addComponent<engine::LocalizedText>(term);
-    return b;
-  };
-  store->coinTab = tab("coinTab", "coins", StoreTab::Coin);
-  store->ticketTab = tab("ticketTab", "tickets", StoreTab::Ticket);
-  store->packList = node("packs", box, {0, 0}, {880, 360});
-  store->statusLabel = label(box, "status", {0, -205}, {880, 40}, 24);
-  auto* close = button(box, "closeButton", "button_grey", {0, -268}, {220, 64}, store->bindings,
-                       [store] { store->closeClicked(); });
-  label(close, "caption", {0, 0}, {220, 64}, 28, TextAnchor::MiddleCenter, true)
-      ->gameObject()->addComponent<engine::LocalizedText>("close");
-  store->container = container;
-  container->setActive(false);
-  return store;
 }
 
 }  // namespace game

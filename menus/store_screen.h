@@ -22,15 +22,13 @@ namespace game {
 class StoreScreen : public engine::Component {
  public:
   using customModePurchasedDelegate = engine::Event<>;
-  // The same events as the shared store hooks, so grants made anywhere reach the store's listeners.
+  // The purchase events are the link's, so screens of other folders (and the grants) hear them.
   static inline engine::Event<>& ticketPurchased = StoreScreenLink::ticketPurchased;
   static inline customModePurchasedDelegate& customModePurchased = StoreScreenLink::customModePurchased;
 
   // The screen stored when it woke, else the first one in the scene (or none).
   static StoreScreen* instance();
   static bool isOpen();
-  // Builds the screen under a canvas object, closed.
-  static StoreScreen* build(engine::GameObject* parent);
 
   engine::GameObject* container = nullptr;
   engine::Text* tabTitle = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/store_screen.h"
+#include "menus/store_screen_builder.h"
 #include "platform/app_store.h"
 #include "scenes/boot_scene.h"
 #include "services/purchase_manage.h"
@@ -33,7 +34,7 @@ class StoreScreenTest : public testing_support::EngineFixture {
     auto* canvas = engine::GameObject::create("Canvas");
     canvas->addComponent<engine::Canvas>();
     engine::RectTransform::of(canvas)->stretch();
-    screen = StoreScreen::build(canvas);
+    screen = buildStoreScreen(canvas);
     step(70);  // the store is ready
   }
   void TearDown() override {
