@@ -6,12 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/core/time.h"
-#include "engine/i18n/localized_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "services/ad_manager.h"
+#include "ui_kit/ui_builder.h"
 
 namespace game {
 
@@ -76,31 +74,16 @@ engine::Routine AdsShowContainer::HideAdsPanel() {
 
 AdsShowContainer* buildAdsShowContainer(engine::GameObject* parent) {
   using engine::Color;
-  using engine::GameObject;
-  using engine::RectTransform;
-  auto* root = GameObject::create("AdsShowContainer", parent);
-  RectTransform::of(root)->stretch();
+  auto* root = uiStretched("AdsShowContainer", parent);
   root->addComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
   auto* panel = root->addComponent<AdsShowContainer>();
-
-  auto* bg = GameObject::create("bg", root);
-  RectTransform::of(bg)->stretch();
-  bg->addComponent<engine::Image>("square")->setColor(Color::fromBytes(20, 22, 30));
-  auto* caption = GameObject::create("caption", bg);
-  RectTransform::of(caption)->place({0.5f, 0}, {0, 150}, {900, 50});
-  auto* text = caption->addComponent<engine::Text>("");
-  text->fontSize = 32;
-  text->bold = true;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  text->raycastTarget = false;
-  caption->addComponent<engine::LocalizedText>("loading");
-  auto* track = GameObject::create("progressTrack", bg);
-  RectTransform::of(track)->place({0.5f, 0}, {0, 96}, {560, 16});
-  track->addComponent<engine::Image>("bar")->setColor(Color::fromBytes(60, 64, 80));
-  auto* fill = GameObject::create("progress", track);
-  RectTransform::of(fill)->stretch();
-  panel->progress = fill->addComponent<engine::Image>("bar");
-  panel->progress->setColor(Color::fromBytes(250, 210, 40));
+  auto* bg = uiStretched("bg", root);
+  uiImage(bg, "square", Color::fromBytes(20, 22, 30));
+  uiTerm(uiNode("caption", bg, {0.5f, 0}, {0, 150}, {900, 50}), "loading", 32, engine::TextAnchor::MiddleCenter,
+         Color::white(), true);
+  auto* track = uiNode("progressTrack", bg, {0.5f, 0}, {0, 96}, {560, 16});
+  uiImage(track, "bar", Color::fromBytes(60, 64, 80));
+  panel->progress = uiImage(uiStretched("progress", track), "bar", Color::fromBytes(250, 210, 40));
   panel->progress->type = engine::ImageType::Filled;
   panel->progress->fillMethod = engine::FillMethod::Horizontal;
   bg->setActive(false);
