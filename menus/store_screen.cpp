@@ -150,7 +150,7 @@ void StoreScreen::fillRows() {
     uiText(uiPlaced("vipPoints", row, {20, 0}, {240, 40}), withValue("store_vip_points", std::to_string(r.vipPoint)),
            22, TextAnchor::MiddleLeft, UiPalette::vipColor);
     if (r.discount > 0) {
-      auto* badge = uiPlaced("discount", row, {200, 0}, {90, 36});
+      auto* badge = uiPlaced("discount", row, {180, 0}, {90, 36});
       uiImage(badge, "bar", Color::fromBytes(245, 140, 30));
       uiText(uiPlaced("label", badge, {0, 0}, {90, 36}), withValue("store_discount", std::to_string(r.discount)), 20,
              TextAnchor::MiddleCenter, kDark, true);
