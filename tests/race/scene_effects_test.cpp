@@ -155,6 +155,7 @@ TEST_F(SceneEffectsTest, AHardHitLeavesAScuffThatFadesOnTheRoad) {
   RaceSession::carController = bike;
   step();
   auto clean = render("road_before_the_crash.png");
+  engine::Random::seed(7);  // the scuff and its turn are drawn at random
   BikeController::hardHit.raise(true);
   FadingDecal* mark = marks->marks.front();
   ASSERT_TRUE(mark->gameObject()->activeInHierarchy());
