@@ -4,9 +4,11 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
-# Any sanitizer report ends the program with a failure, leaks included.
+# Any sanitizer report ends the program with a failure, leaks included (but
+# those of system libraries listed in tools/lsan_suppressions.txt).
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
-               UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+               UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+               LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan_suppressions.txt:print_suppressions=0
 
 .PHONY: deps configure build run test test-plain test-sanitize bench clean
 
