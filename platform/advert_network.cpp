@@ -29,6 +29,14 @@ const char* formatName(AdFormat f) {
 // What an impression earns on the desktop: a tenth of a cent.
 constexpr long long kImpressionMicros = 1000;
 
+// Calls a copy of the handler: a handler may destroy the advert that holds it.
+template <typename F, typename... Args>
+void fire(const F& handler, Args&&... args) {
+  if (!handler) return;
+  F copy = handler;
+  copy(std::forward<Args>(args)...);
+}
+
 }  // namespace
 
 struct AdvertNetworkCore {
@@ -69,8 +77,7 @@ struct AdvertNetworkCore {
       std::weak_ptr<int> alive = ad.alive_;
       auto* self = &ad;
       later(0, [alive, self] {
-        if (!alive.expired() && self->events.failedToOpen)
-          self->events.failedToOpen("Another advert is already on the screen.");
+        if (!alive.expired()) fire(self->events.failedToOpen, "Another advert is already on the screen.");
       });
       return;
     }
@@ -88,9 +95,10 @@ struct AdvertNetworkCore {
       screen->showFullScreen(ad.format());
       screen->setSecondsLeft(seconds);
     }
-    if (ad.events.opened) ad.events.opened();
-    if (ad.events.impression) ad.events.impression();
-    if (ad.events.paid) ad.events.paid(kImpressionMicros, "USD");
+    // Logging handlers only; the advert stays through them.
+    fire(ad.events.opened);
+    fire(ad.events.impression);
+    fire(ad.events.paid, kImpressionMicros, "USD");
   }
 
   void endShow() {
@@ -158,9 +166,9 @@ void BannerView::load() {
     if (auto c = weak.lock()) c->refreshBanner();
     if (ok) {
       self->impressionRecorded_ = false;
-      if (self->onLoaded) self->onLoaded(fmt::format("desktop network, banner unit {}", self->unitId_));
-    } else if (self->onFailedToLoad) {
-      self->onFailedToLoad("No fill.");
+      fire(self->onLoaded, fmt::format("desktop network, banner unit {}", self->unitId_));
+    } else {
+      fire(self->onFailedToLoad, "No fill.");
     }
   });
 }
@@ -174,8 +182,8 @@ void BannerView::show() {
   // An impression counts once per loaded advert, when it is first seen.
   if (loaded_ && !impressionRecorded_) {
     impressionRecorded_ = true;
-    if (events.impression) events.impression();
-    if (events.paid) events.paid(kImpressionMicros, "USD");
+    fire(events.impression);
+    fire(events.paid, kImpressionMicros, "USD");
   }
 }
 
