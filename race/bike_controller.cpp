@@ -14,7 +14,7 @@
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
-#include "race_ui/opponent_finder.h"
+#include "race/opponent_finder.h"
 #include "race_ui/race_controls.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "race_ui/game_over_screen.h"
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/mission_hud_bar.h"
-#include "race_ui/opponent_finder.h"
+#include "race/opponent_finder.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
