@@ -19,6 +19,8 @@ class StoreScreen : public engine::Component {
   using customModePurchasedDelegate = engine::Event<>;
   static inline engine::Event<> ticketPurchased;
   static inline customModePurchasedDelegate customModePurchased;
+  // The offers on sale changed (the home screen's offer icons follow it).
+  static inline engine::Event<> offersChanged;
 
   // The screen stored when it woke, else the first one in the scene (or none).
   static StoreScreen* instance();

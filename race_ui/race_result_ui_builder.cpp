@@ -281,7 +281,9 @@ RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
   return v;
 }
 
-void buildLoadingScreen(GameObject* ui) {
+}  // namespace
+
+GameObject* buildRaceLoadingScreen(GameObject* ui) {
   auto* go = uiStretched("loadingScreen", ui);
   auto* screen = go->addComponent<RaceLoadingScreen>();
   screen->loadingContainer = uiStretched("loadingContainer", go);
@@ -300,9 +302,8 @@ void buildLoadingScreen(GameObject* ui) {
   screen->opponent = card(screen->vsContainer, "opponent", {-140, 0});
   screen->loadingContainer->setActive(false);
   screen->racingContainer->setActive(false);
+  return go;
 }
-
-}  // namespace
 
 void buildRaceResultUi() {
   GameObject* ui = raceUiRoot();
@@ -316,7 +317,7 @@ void buildRaceResultUi() {
   buildExtraLifeDialog(ui);
   buildGameOver(ui);
   buildStore(ui);
-  buildLoadingScreen(ui);
+  buildRaceLoadingScreen(ui);
 }
 
 }  // namespace game

@@ -3,8 +3,14 @@
 // loading cover, plus the advert manager they ask for rewarded adverts.
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 void buildRaceResultUi();
+// The loading cover alone (hidden), under `parent`; the menu scene shows it before a race.
+engine::GameObject* buildRaceLoadingScreen(engine::GameObject* parent);
 
 }  // namespace game

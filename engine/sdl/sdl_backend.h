@@ -29,6 +29,7 @@ class SdlBackend : public Backend {
   void render() override;
   bool saveScreenshot(const std::string& path) override;
   bool measuresRealTime() const override { return true; }
+  bool openUrl(const std::string& url) override;
 
   // Why open() failed.
   const std::string& error() const { return error_; }
