@@ -587,7 +587,7 @@ const Closable kClosables[] = {
     {[] { return ExitDialog::isOpen(); }, [] { ExitDialog::instance()->hide(); }},
     {[] { return SettingsScreen::isOpen(); }, [] { SettingsScreen::instance()->hide(); }},
     {[] { return GameServicesPanel::isOpen(); }, [] { GameServicesPanel::instance()->hide(); }},
-    {[] { return ProfileDialog::isOpen(); }, [] { ProfileDialog::instance()->hide(); }},
+    {[] { return ProfileDialog::isOpen(); }, [] { ProfileDialog::instance()->close(); }},
     {[] { return CustomRaceScreen::isOpen(); }, [] { CustomRaceScreen::instance()->hide(); }},
     {[] { return DailyRacePopup::isOpen(); }, [] { DailyRacePopup::instance()->hide(); }},
     {[] { return StarterPackPopup::isOpen(); }, [] { StarterPackPopup::instance()->hide(); }},

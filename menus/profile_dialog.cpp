@@ -57,6 +57,10 @@ void ProfileDialog::buttonOkClicked() {
 
 void ProfileDialog::buttonCancelClicked() {
   MenuSoundManager::play(SoundEffectId::UI_CLICK);
+  close();
+}
+
+void ProfileDialog::close() {
   if (auto* p = PlayerProfile::instance(); p && p->playerName().empty()) applyChanges();
   hide();
 }

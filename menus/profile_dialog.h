@@ -27,6 +27,9 @@ class ProfileDialog : public MenuPanel<ProfileDialog> {
   void hide();
   void buttonOkClicked();
   void buttonCancelClicked();
+  // Closing without OK (the close button, the back key): a player without a
+  // name keeps the proposed one, so no one rides nameless.
+  void close();
   void nameChanged(const std::string& newValue) { enteredName = newValue; }
   void applyChanges();
   void updateValues();

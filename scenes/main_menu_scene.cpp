@@ -211,7 +211,8 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
   c->containerGO = home;
 
   // The modes, a grid in the middle: the career wide on top, online races wide below.
-  auto* modes = B::stretched("Modes", home);
+  // Built inactive: the menu sets its locks when it is enabled, once its buttons exist.
+  auto* modes = B::stretched("Modes", home, 0, false);
   auto* menu = modes->addComponent<PlayModeMenu>();
   const float col = 236, top = -(MenuLayout::topBarHeight + 24 + 65), row = 146;
   const Color gold = UiPalette::coinColor, orange = Color::fromBytes(245, 140, 30), blue = Color::fromBytes(70, 140, 235),
@@ -316,6 +317,7 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
 
   // What the home screen shows before the start-up has run (under a first dialog, say).
   for (auto* go : {c->starterPackIconGO, c->watchAndEarnGO}) go->setActive(false);
+  modes->setActive(true);
   return modes;
 }
 

@@ -162,11 +162,13 @@ void buildModeMapScreens(GameObject* canvas) {
 
 namespace {
 
-// The ladder winds left and right across the map: 8 steps of 110 each way.
+// The ladder winds left and right over the left of the map, clear of the
+// information panel at the bottom right: 8 steps of 80 each way. Its top stays
+// below the title band when the map is scrolled to its end.
 Vector2 missionPointPosition(int index, int count, float height) {
   const int phase = index % 16;
-  const float x = phase <= 8 ? -440.0f + 110.0f * phase : 440.0f - 110.0f * (phase - 8);
-  const float bottom = 150, top = height - 150;
+  const float x = -180.0f + (phase <= 8 ? -320.0f + 80.0f * phase : 320.0f - 80.0f * (phase - 8));
+  const float bottom = 150, top = height - 260;
   const float y = count > 1 ? bottom + (top - bottom) * static_cast<float>(index) / static_cast<float>(count - 1) : bottom;
   return {x, y};
 }
