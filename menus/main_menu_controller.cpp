@@ -171,6 +171,7 @@ void MainMenuController::start() {
     checkIfDailyLoginBonusShouldBeDisplayed();
   }
   GameRoot::shouldForwardToRooms = false;
+  engine::log::info("main menu opens on {}", enumName(menuState));
   LoadingScreenLink::close();
   if (p && p->isNotFirstEnterGame && p->shouldDisplayInterstitials())
     if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd();

@@ -175,7 +175,7 @@ GameObject* modeCard(GameObject* modes, const ModeCard& m) {
 // The lock over a mode card: the level it needs; a tap explains it.
 void modeLock(GameObject* card, PlayModeMenu* menu, bool online) {
   auto* lock = B::stretched("Lock", card);
-  B::image(lock, "panel", Color(0.04f, 0.05f, 0.07f, 0.82f));
+  B::image(lock, "panel", Color(0.04f, 0.05f, 0.07f, 0.9f));
   auto* b = lock->addComponent<engine::Button>();
   B::onClick(b, [menu, lock] { menu->buttonLockClicked(lock); });
   B::image(B::node("icon", lock, {0, 0.5f}, {44, 0}, {40, 40}), "icon_lock", UiLook::dim, false);

@@ -2,6 +2,7 @@
 // ride, each a row of map cards; and the mission map, a tall scrolling ladder
 // of the catalogue's missions with its information panel.
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,12 @@ GameObject* screenRoot(GameObject* canvas, const std::string& name, const std::s
 void buildGangs(GameObject* canvas) {
   GangSelectScreen* screen = nullptr;
   auto* container = screenRoot(canvas, "GangSelectScreen", "mode_career", screen);
+  // The last map's boss stays in the dark until the rider reaches that race.
+  if (auto* catalog = RaceCatalog::instance())
+    if (auto* last = catalog->getMapFromLevelType(RaceCatalog::unlockOrder[std::size(RaceCatalog::unlockOrder) - 1]);
+        last && !last->races.empty() && !last->races.back().racers.empty())
+      if (const RacerProfile* boss = catalog->getRacerDataFromName(last->races.back().racers.front()))
+        screen->hiddenBossAvatar = boss->avatar.avatar;
   auto* row = B::stretched("maps", container);
   const Vector2 size{160, 440};
   auto pos = rowPositions(7, size.x, 12, -70);

@@ -18,6 +18,11 @@ std::string NumberText::grouped(double value) {
   return v < 0 ? "-" + out : out;
 }
 
-std::string NumberText::oneDecimal(double value) { return fmt::format("{:.1f}", value); }
+// Halves round away from zero, as "0.0" does (8.25 -> "8.3").
+std::string NumberText::oneDecimal(double value) {
+  if (!std::isfinite(value)) return "0.0";
+  const double tenths = std::round(value * 10) / 10;
+  return fmt::format("{:.1f}", tenths == 0 ? 0.0 : tenths);
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ui_kit/ui_particle_burst.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
@@ -19,9 +21,9 @@ void UiParticleBurst::collect() {
     auto* image = child->getComponent<engine::Image>();
     auto* rt = child->getComponent<engine::RectTransform>();
     if (!image || !rt) continue;
-    // Alternate sides so the pieces fan out.
-    float drift = static_cast<float>((i % 2 == 0 ? 1 : -1) * (8 + 10 * (i / 2)));
-    pieces_.push_back({image, rt->anchoredPosition(), drift});
+    // Alternate sides so the pieces fan out, each a little after the one before.
+    float drift = static_cast<float>((i % 2 == 0 ? 1 : -1) * (24 + 24 * (i / 2)));
+    pieces_.push_back({image, rt->anchoredPosition(), drift, 0.08f * static_cast<float>(i)});
     child->setActive(false);
     ++i;
   }
@@ -48,9 +50,11 @@ void UiParticleBurst::update() {
 
 void UiParticleBurst::place(float t) {
   for (auto& p : pieces_) {
-    engine::RectTransform::of(p.image->gameObject())->setAnchoredPosition(p.start + engine::Vector2{p.drift * t, rise * t});
+    // Each piece's own share of the burst, after its delay.
+    const float k = p.delay >= 1 ? 1 : std::clamp((t - p.delay) / (1 - p.delay), 0.0f, 1.0f);
+    engine::RectTransform::of(p.image->gameObject())->setAnchoredPosition(p.start + engine::Vector2{p.drift * k, rise * k});
     engine::Color c = p.image->color();
-    c.a = 1 - t;
+    c.a = t < p.delay ? 0 : 1 - k;
     p.image->setColor(c);
   }
 }

@@ -17,7 +17,7 @@ namespace game {
 class UiParticleBurst : public engine::Component {
  public:
   float duration = 0.7f;  // seconds of game time
-  float rise = 60;        // canvas units the pieces climb
+  float rise = 22;        // canvas units the pieces climb as they spread
   int plays = 0;          // bursts started
 
   void play();
@@ -31,6 +31,7 @@ class UiParticleBurst : public engine::Component {
     engine::Image* image = nullptr;
     engine::Vector2 start;
     float drift = 0;
+    float delay = 0;  // share of the burst before the piece sets off
   };
   void collect();
   void place(float t);

@@ -88,8 +88,7 @@ TEST_F(ModeScreensTest, TheGangScreenShowsEachMapsShareAndLocksAboveTheLevel) {
   EXPECT_FALSE(shown("Canvas/GangSelectScreen/container/maps/Winter/percentBack"));
   EXPECT_EQ(text("Canvas/GangSelectScreen/container/maps/Winter/half_transparent_bw/lockTitle"), "Level 6");
   // The last map's boss stays hidden until its last race opens.
-  screen->hiddenBossAvatar = catalog->getRacerDataFromName(RacerLabel::Racer20)->avatar.avatar;
-  screen->display();
+  EXPECT_EQ(screen->hiddenBossAvatar, catalog->getRacerDataFromName(RacerLabel::Racer20)->avatar.avatar);
   auto* desert2Boss = at("Canvas/GangSelectScreen/container/maps/Desert2/leader")->getComponent<engine::Image>();
   EXPECT_EQ(desert2Boss->color(), engine::Color::black());
   EXPECT_EQ(at("Canvas/GangSelectScreen/container/maps/Village/leader")->getComponent<engine::Image>()->color(),
