@@ -6,15 +6,12 @@
 #include "core/race_catalog.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene_manager.h"
-#include "engine/i18n/localization.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/main_menu_controller.h"
 #include "menus/map_mode_screen.h"
 #include "menus/menu_rules.h"
 #include "menus/mode_screen_flow.h"
-#include "ui_kit/tutorial_trainer.h"
 #include "ui_kit/ui_lookup.h"
 
 namespace game {
@@ -30,40 +27,31 @@ void GangSelectScreen::display() {
   auto* p = PlayerProfile::instance();
   auto* catalog = RaceCatalog::instance();
   if (!p) return;
-  const int unlock[] = {0, desertUnlockLevel, winterUnlockLevel, cityUnlockLevel,
-                        winter2UnlockLevel, city2UnlockLevel, desert2UnlockLevel};
-  for (size_t i = 0; i < mapButtons.size(); ++i) {
-    engine::GameObject* button = mapButtons[i];
-    MapType map;
-    if (!ModeScreenFlow::mapOfButton(button, false, map)) continue;
-    MapRaceList* list = catalog ? catalog->getMapFromLevelType(map) : nullptr;
-    if (list && !list->races.empty() && list->races.back().raceMode == RaceMode::Boss &&
-        !list->races.back().racers.empty())
-      if (const RacerProfile* boss = catalog->getRacerDataFromName(list->races.back().racers.front())) {
-        auto* leader = UiLookup::Image(button, "leader");
-        leader->setSprite(boss->avatar.avatar);
-        const bool hidden = boss->avatar.avatar == hiddenBossAvatar && list->lastRaceId < list->raceCount() - 1;
-        leader->setColor(hidden ? engine::Color::black() : engine::Color::white());
-      }
-    int bonuses = 0;
-    if (list)
-      for (const RaceDefinition& race : list->races) bonuses += p->getRaceBonusState(list->levelType, race.id) ? 1 : 0;
-    UiLookup::Text(button, "percentBack", "percent")->setText(MenuRules::gangCompletionText(list, bonuses));
-
-    const int level = i == 0 || i > 6 ? 0 : unlock[i];
-    const bool open = MenuRules::isUnlocked(p->level(), level);
-    UiLookup::Object(button, "percentBack")->setActive(open);
-    if (auto* b = button->getComponent<engine::Button>()) b->setInteractable(open);
-    UiLookup::Object(button, "half_transparent_bw")->setActive(!open);
-    if (!open)
-      UiLookup::Text(button, "half_transparent_bw", "lockTitle")
-          ->setText(engine::Localization::get("Level") + " " + std::to_string(level));
-  }
-  if (p->shouldDisplayTutorialForGangSelect() && !mapButtons.empty()) {
+  const std::string hiddenBoss = hiddenBossAvatar;
+  ModeScreenFlow::eachMapButton(
+      mapButtons,
+      {desertUnlockLevel, winterUnlockLevel, cityUnlockLevel, winter2UnlockLevel, city2UnlockLevel, desert2UnlockLevel},
+      p->level(), [p, catalog, &hiddenBoss](engine::GameObject* button, MapType map, int level, bool open) {
+        MapRaceList* list = catalog ? catalog->getMapFromLevelType(map) : nullptr;
+        if (list && !list->races.empty() && list->races.back().raceMode == RaceMode::Boss &&
+            !list->races.back().racers.empty())
+          if (const RacerProfile* boss = catalog->getRacerDataFromName(list->races.back().racers.front())) {
+            auto* leader = UiLookup::Image(button, "leader");
+            leader->setSprite(boss->avatar.avatar);
+            const bool hidden = boss->avatar.avatar == hiddenBoss && list->lastRaceId < list->raceCount() - 1;
+            leader->setColor(hidden ? engine::Color::black() : engine::Color::white());
+          }
+        int bonuses = 0;
+        if (list)
+          for (const RaceDefinition& race : list->races)
+            bonuses += p->getRaceBonusState(list->levelType, race.id) ? 1 : 0;
+        UiLookup::Text(button, "percentBack", "percent")->setText(MenuRules::gangCompletionText(list, bonuses));
+        UiLookup::Object(button, "percentBack")->setActive(open);
+        ModeScreenFlow::showMapLock(button, open, level);
+      });
+  if (p->shouldDisplayTutorialForGangSelect()) {
     p->setShouldDisplayTutorialForGangSelect(false);
-    auto* target = mapButtons.front()->getComponent<engine::Image>();
-    invoke([target] { TutorialTrainer::display(TrainerTopic::ShowFirstRaceFromRaceSelect, target, 100, true, 150); },
-           0.3f);
+    ModeScreenFlow::guideFirstMap(this, mapButtons, TrainerTopic::ShowFirstRaceFromRaceSelect);
   }
 }
 

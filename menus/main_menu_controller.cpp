@@ -179,7 +179,12 @@ void MainMenuController::start() {
 }
 
 void MainMenuController::update() {
-  if (engine::Input::backPressed()) buttonBackClicked();
+  // Escape, or the game controller's back button as in a race.
+  if (engine::Input::backPressed() || engine::Input::getButtonDown(9)) buttonBackClicked();
+#ifndef NDEBUG
+  // A developer's shortcut to the next levels; release builds have none.
+  if (engine::Input::getKeyDown(engine::Key::F9)) AddLevel();
+#endif
 }
 
 // ---------------------------------------------------------------- screens

@@ -6,11 +6,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/i18n/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "menus/daily_race_popup.h"
 #include "menus/main_menu_controller.h"
 #include "menus/main_menu_hud.h"
 #include "services/ads_show_container.h"
 #include "ui_kit/shared_screens.h"
+#include "ui_kit/ui_lookup.h"
 
 namespace game {
 
@@ -72,6 +77,37 @@ void ModeScreenFlow::startRaceFromButton(engine::Component* screen, const engine
     storeSelection(mode, map, randomWeather(), LaneType::Oneway, false);
     screen->invoke(load, kSceneLoadDelay);
   });
+}
+
+void ModeScreenFlow::eachMapButton(const std::vector<engine::GameObject*>& buttons, std::initializer_list<int> fromIndexOne,
+                                   float playerLevel, const MapButtonVisit& visit) {
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    MapType map;
+    if (!mapOfButton(buttons[i], false, map)) continue;
+    const int level = unlockLevelAt(i, fromIndexOne);
+    visit(buttons[i], map, level, playerLevel >= static_cast<float>(level));
+  }
+}
+
+int ModeScreenFlow::unlockLevelAt(size_t index, std::initializer_list<int> fromIndexOne) {
+  if (index == 0 || index > fromIndexOne.size()) return 0;
+  return *(fromIndexOne.begin() + (index - 1));
+}
+
+void ModeScreenFlow::showMapLock(engine::GameObject* button, bool open, int level) {
+  if (!button) return;
+  if (auto* b = button->getComponent<engine::Button>()) b->setInteractable(open);
+  UiLookup::Object(button, "half_transparent_bw")->setActive(!open);
+  if (!open)
+    UiLookup::Text(button, "half_transparent_bw", "lockTitle")
+        ->setText(engine::Localization::get("Level") + " " + std::to_string(level));
+}
+
+void ModeScreenFlow::guideFirstMap(engine::Component* screen, const std::vector<engine::GameObject*>& buttons,
+                                   TrainerTopic topic) {
+  if (!screen || buttons.empty()) return;
+  auto* target = buttons.front()->getComponent<engine::Image>();
+  screen->invoke([topic, target] { TutorialTrainer::display(topic, target, 100, true, 150); }, 0.3f);
 }
 
 }  // namespace game

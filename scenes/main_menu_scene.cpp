@@ -207,7 +207,6 @@ engine::Button* bind(engine::Button* b, F handler) {
 // Returns the modes panel, the part of the home screen the top bar switches.
 GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
   auto* home = B::stretched("MainMenu", canvas);
-  B::image(home, MenuSprites::backdrop);
   c->containerGO = home;
 
   // The modes, a grid in the middle: the career wide on top, online races wide below.
@@ -342,6 +341,8 @@ void buildMainMenuScene() {
   auto* canvas = GameObject::create("Canvas");
   canvas->addComponent<engine::Canvas>();
   RectTransform::of(canvas);
+  // Behind every screen, also where a screen hides the home screen.
+  B::image(B::stretched("Backdrop", canvas), MenuSprites::backdrop);
   GameObject* modes = buildHome(canvas, controller);
   buildModeMapScreens(canvas);
   buildMissionMapScreen(canvas);

@@ -108,61 +108,56 @@ void buildGangs(GameObject* canvas) {
   container->setActive(false);
 }
 
-void buildPolice(GameObject* canvas) {
-  PoliceMapSelectScreen* screen = nullptr;
-  auto* container = screenRoot(canvas, "PoliceMapSelectScreen", "mode_police", screen);
+// The police and free-ride screens: four maps whose buttons start the race.
+template <typename Screen, typename Decorate>
+void raceMapScreen(GameObject* canvas, const std::string& name, const std::string& titleTerm, Decorate decorate) {
+  Screen* screen = nullptr;
+  auto* container = screenRoot(canvas, name, titleTerm, screen);
   auto* row = B::stretched("maps", container);
   const Vector2 size{280, 440};
   auto pos = rowPositions(4, size.x, 16, -70);
   const MapType maps[] = {MapType::Village, MapType::Desert, MapType::Winter, MapType::City};
   for (int i = 0; i < 4; ++i) {
     auto* card = mapCard(row, maps[i], pos[static_cast<size_t>(i)], size);
-    auto* bar = B::node("bottomBar", card, {0.5f, 0}, {0, 56}, {size.x, 112});
-    B::image(bar, "square", kBand, false);
-    auto line = [bar](const char* name, const char* term, float y, bool figure) {
-      auto* go = B::node(name, bar, {0.5f, 0.5f}, {figure ? 70.0f : -50.0f, y}, {figure ? 110.0f : 150.0f, 40});
-      if (figure) B::text(go, "", 26, TextAnchor::MiddleRight, Color::white(), true);
-      else B::text(go, term, 18, TextAnchor::MiddleLeft, UiLook::dim, false, true);
-    };
-    line("labelDistance", "bestdistance", 26, false);
-    line("distance", "", 26, true);
-    line("labelPolice", "policeeliminated", -26, false);
-    line("police", "", -26, true);
+    decorate(card, size);
     mapLock(card);
-    B::onClick(card->getComponent<engine::Button>(), [screen, card] { screen->OnButtonStartRace(card); });
+    B::onClick(card->template getComponent<engine::Button>(), [screen, card] { screen->OnButtonStartRace(card); });
     screen->mapButtons.push_back(card);
   }
   container->setActive(false);
 }
 
-void buildFreeRide(GameObject* canvas) {
-  FreeRideMapSelectScreen* screen = nullptr;
-  auto* container = screenRoot(canvas, "FreeRideMapSelectScreen", "mode_freeride", screen);
-  auto* row = B::stretched("maps", container);
-  const Vector2 size{280, 440};
-  auto pos = rowPositions(4, size.x, 16, -70);
-  const MapType maps[] = {MapType::Village, MapType::Desert, MapType::Winter, MapType::City};
-  for (int i = 0; i < 4; ++i) {
-    auto* card = mapCard(row, maps[i], pos[static_cast<size_t>(i)], size);
-    auto* back = B::node("titleBack", card, {0.5f, 0}, {0, 44}, {size.x, 88});
-    B::image(back, "square", kBand, false);
-    B::text(B::node("caption", back, {0.5f, 1}, {0, -18}, {size.x, 24}), "bestdistance", 18, TextAnchor::MiddleCenter,
-            UiLook::dim, false, true);
-    B::text(B::node("title", back, {0.5f, 0}, {0, 28}, {size.x, 40}), "", 30, TextAnchor::MiddleCenter, Color::white(),
-            true);
-    mapLock(card);
-    B::onClick(card->getComponent<engine::Button>(), [screen, card] { screen->OnButtonStartRace(card); });
-    screen->mapButtons.push_back(card);
-  }
-  container->setActive(false);
+// A police map's records in a bar along its bottom.
+void policeRecords(GameObject* card, Vector2 size) {
+  auto* bar = B::node("bottomBar", card, {0.5f, 0}, {0, 56}, {size.x, 112});
+  B::image(bar, "square", kBand, false);
+  auto line = [bar](const char* name, const char* term, float y, bool figure) {
+    auto* go = B::node(name, bar, {0.5f, 0.5f}, {figure ? 70.0f : -50.0f, y}, {figure ? 110.0f : 150.0f, 40});
+    if (figure) B::text(go, "", 26, TextAnchor::MiddleRight, Color::white(), true);
+    else B::text(go, term, 18, TextAnchor::MiddleLeft, UiLook::dim, false, true);
+  };
+  line("labelDistance", "bestdistance", 26, false);
+  line("distance", "", 26, true);
+  line("labelPolice", "policeeliminated", -26, false);
+  line("police", "", -26, true);
+}
+
+// A free-ride map's best distance along its bottom.
+void freeRideRecord(GameObject* card, Vector2 size) {
+  auto* back = B::node("titleBack", card, {0.5f, 0}, {0, 44}, {size.x, 88});
+  B::image(back, "square", kBand, false);
+  B::text(B::node("caption", back, {0.5f, 1}, {0, -18}, {size.x, 24}), "bestdistance", 18, TextAnchor::MiddleCenter,
+          UiLook::dim, false, true);
+  B::text(B::node("title", back, {0.5f, 0}, {0, 28}, {size.x, 40}), "", 30, TextAnchor::MiddleCenter, Color::white(),
+          true);
 }
 
 }  // namespace
 
 void buildModeMapScreens(GameObject* canvas) {
   buildGangs(canvas);
-  buildPolice(canvas);
-  buildFreeRide(canvas);
+  raceMapScreen<PoliceMapSelectScreen>(canvas, "PoliceMapSelectScreen", "mode_police", policeRecords);
+  raceMapScreen<FreeRideMapSelectScreen>(canvas, "FreeRideMapSelectScreen", "mode_freeride", freeRideRecord);
 }
 
 // ---------------------------------------------------------------- mission map

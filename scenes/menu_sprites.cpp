@@ -42,6 +42,17 @@ void arc(UiPainter& p, Vector2 c, float inner, float outer, float from, float to
   p.triangles(tris, col);
 }
 
+// A sky from the horizon up in bands from `low` to `top`; each band runs to the
+// top, so the next one covers its upper edge without a seam.
+void skyBands(UiPainter& p, const UiRect& r, float horizon, const Color& low, const Color& top, int bands,
+              const Color& tint) {
+  for (int i = 0; i < bands; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(bands);
+    const float y0 = horizon + (r.yMax() - horizon) * t;
+    p.fillRect({r.x, y0, r.width, r.yMax() - y0}, Color::lerp(low, top, t) * tint);
+  }
+}
+
 UiRect square(const UiRect& r) {
   float s = std::min(r.width, r.height);
   return {r.center().x - s / 2, r.center().y - s / 2, s, s};
@@ -69,15 +80,7 @@ MapLook lookOf(MapType map) {
 void drawMapThumb(MapType map, UiPainter& p, const UiRect& r, const Color& tint) {
   const MapLook look = lookOf(map);
   const float horizon = r.y + r.height * 0.46f;
-  // Sky in bands from low to top.
-  const int bands = 6;
-  for (int i = 0; i < bands; ++i) {
-    float t0 = static_cast<float>(i) / bands, t1 = static_cast<float>(i + 1) / bands;
-    // Each band runs to the top, so the next one covers its upper edge without a seam.
-    (void)t1;
-    float y0 = horizon + (r.yMax() - horizon) * t0;
-    p.fillRect({r.x, y0, r.width, r.yMax() - y0}, Color::lerp(look.skyLow, look.skyTop, t0) * tint);
-  }
+  skyBands(p, r, horizon, look.skyLow, look.skyTop, 6, tint);
   p.fillRect({r.x, r.y, r.width, horizon - r.y + 1}, look.ground * tint);
 
   const float w = r.width, h = r.height, cx = r.center().x;
@@ -174,13 +177,7 @@ void drawVipBadge(int level, UiPainter& p, const UiRect& r, const Color& tint) {
 
 void drawBackdrop(UiPainter& p, const UiRect& r, const Color& tint) {
   const float horizon = r.y + r.height * 0.42f;
-  const int bands = 8;
-  for (int i = 0; i < bands; ++i) {
-    float t0 = static_cast<float>(i) / bands, t1 = static_cast<float>(i + 1) / bands;
-    (void)t1;
-    float y0 = horizon + (r.yMax() - horizon) * t0;
-    p.fillRect({r.x, y0, r.width, r.yMax() - y0}, Color::lerp(rgb(44, 38, 62), rgb(16, 18, 30), t0) * tint);
-  }
+  skyBands(p, r, horizon, rgb(44, 38, 62), rgb(16, 18, 30), 8, tint);
   p.fillRect({r.x, r.y, r.width, horizon - r.y + 1}, rgb(18, 20, 28) * tint);
   const float cx = r.center().x;
   p.fan({{cx - r.width * 0.42f, r.y}, {cx + r.width * 0.42f, r.y}, {cx + 18, horizon}, {cx - 18, horizon}},

@@ -97,7 +97,7 @@ TitledPanel UiBuild::titledPanel(GameObject* parent, const std::string& name, co
   p.root = stretched(name, parent);
   image(p.root, "square", UiLook::shade);  // keeps presses off the screen below
   p.box = centred("box", p.root, {0, 0}, size);
-  image(p.box, "panel", UiLook::panel);
+  image(p.box, "panel", UiLook::panel.withAlpha(1));  // opaque: nothing of the screen shows through
   auto* title = node("title", p.box, {0.5f, 1}, {0, -48}, {size.x - 160, 64});
   p.title = text(title, titleTerm, 44, TextAnchor::MiddleCenter, UiLook::gold, true, true);
   auto* close = iconButton(p.box, "closeButton", {1, 1}, {-44, -44}, 56, "icon_close");

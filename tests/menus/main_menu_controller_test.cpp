@@ -254,6 +254,21 @@ TEST_F(MainMenuControllerTest, PlayNowWithoutABikeOpensTheGarageWithTheFirstBike
   EXPECT_FALSE(shown("Canvas/MainMenu"));
 }
 
+TEST_F(MainMenuControllerTest, AddLevelGivesExperienceAndItsKeyIsForDevelopersOnly) {
+  returningRider();
+  open();
+  const float before = profile()->level();
+  testing_support::UiDriver(*app).tapKey(engine::Key::F9);
+#ifdef NDEBUG
+  EXPECT_EQ(profile()->level(), before) << "no developer key in a release build";
+#else
+  EXPECT_GT(profile()->level(), before);
+#endif
+  const float now = profile()->level();
+  controller()->AddLevel();
+  EXPECT_GT(profile()->level(), now);
+}
+
 TEST_F(MainMenuControllerTest, VipCoinsComeOncePerDateAndAgainAYearLaterOnThatDay) {
   returningRider();
   store.setString("vipBasicPurchased", "true");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "menus/main_menu_hud.h"
 #include "menus/mission_map_screen.h"
 #include "tests/menus/menu_scene_fixture.h"
+#include "tests/support/frame_picture.h"
 #include "ui_kit/ui_build.h"
 #include "ui_kit/ui_palette.h"
 
@@ -26,30 +26,12 @@ namespace {
 
 class MenuPicturesTest : public MenuSceneFixture {
  protected:
-  static std::string picturePath(const std::string& name) {
-    auto dir = std::filesystem::path(testing::TempDir()) / "redline-menus";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-  }
   std::unique_ptr<engine::GraphicsDevice> render(const std::string& name) {
-    auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
-    if (!device) return device;
-    device->clear({0, 0, 0, 1});
-    engine::RenderPipeline::draw(*device);
-    const std::string path = picturePath(name);
-    EXPECT_TRUE(device->savePng(path)) << path;
-    RecordProperty(name, path);
-    return device;
+    return testing_support::renderFrame("redline-menus", name);
   }
-  static bool near(const Color& c, const Color& want, float tolerance = 8 / 255.0f) {
-    return std::fabs(c.r - want.r) <= tolerance && std::fabs(c.g - want.g) <= tolerance &&
-           std::fabs(c.b - want.b) <= tolerance;
-  }
+  static bool near(const Color& c, const Color& want) { return testing_support::nearColor(c, want); }
   static int count(const engine::GraphicsDevice& d, int x0, int y0, int x1, int y1, const Color& want) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += near(d.pixel(x, y), want) ? 1 : 0;
-    return n;
+    return testing_support::countColor(d, x0, y0, x1, y1, want);
   }
   // Window pixel of an object's centre.
   engine::Vector2 centre(const std::string& path) {
