@@ -44,13 +44,13 @@ engine::Button* MenuLayout::backButton(GameObject* screen) {
 }
 
 void MenuLayout::screenTitle(GameObject* screen, const std::string& term) {
-  auto* title = B::node("title", screen, {0, 1}, {edge + 72, -(topBarHeight + 16 + 28)}, {640, 56}, {0, 0.5f});
-  B::text(title, term, 44, TextAnchor::MiddleLeft, UiLook::gold, true, true);
+  auto* title = uiNode("title", screen, {0, 1}, {edge + 72, -(topBarHeight + 16 + 28)}, {640, 56}, {0, 0.5f});
+  uiTerm(title, term, 44, TextAnchor::MiddleLeft, UiLook::gold, true);
 }
 
 GameObject* MenuLayout::screenContainer(GameObject* screenRoot) {
-  auto* container = B::stretched("container", screenRoot);
-  B::image(container, MenuSprites::backdrop, Color(0.75f, 0.75f, 0.8f, 1));
+  auto* container = uiStretched("container", screenRoot);
+  uiImage(container, MenuSprites::backdrop, Color(0.75f, 0.75f, 0.8f, 1));
   return container;
 }
 
@@ -65,24 +65,24 @@ engine::Button* balancePill(GameObject* bar, const std::string& name, float x, f
                             Color iconColor, engine::Text** label, Color figureColor) {
   auto* b = B::button(bar, name, {1, 0.5f}, {x, 0}, {width, 52}, "button", "");
   b->gameObject()->getComponent<engine::Image>()->setColor(Color::fromBytes(18, 20, 28, 230));
-  B::image(B::node("icon", b->gameObject(), {0, 0.5f}, {28, 0}, {36, 36}), icon, iconColor, false);
-  auto* figure = B::node("figure", b->gameObject(), {0, 0.5f}, {54, 0}, {width - 100, 44}, {0, 0.5f});
-  *label = B::text(figure, "0", 28, TextAnchor::MiddleRight, figureColor, true);
-  auto* plus = B::node("plus", b->gameObject(), {1, 0.5f}, {-22, 0}, {28, 28});
-  B::image(plus, "circle_green", Color::white(), false);
-  B::image(B::centred("icon", plus, {0, 0}, {18, 18}), "icon_plus", Color::white(), false);
+  B::decor(uiNode("icon", b->gameObject(), {0, 0.5f}, {28, 0}, {36, 36}), icon, iconColor);
+  auto* figure = uiNode("figure", b->gameObject(), {0, 0.5f}, {54, 0}, {width - 100, 44}, {0, 0.5f});
+  *label = uiText(figure, "0", 28, TextAnchor::MiddleRight, figureColor, true);
+  auto* plus = uiNode("plus", b->gameObject(), {1, 0.5f}, {-22, 0}, {28, 28});
+  B::decor(plus, "circle_green", Color::white());
+  B::decor(uiPlaced("icon", plus, {0, 0}, {18, 18}), "icon_plus", Color::white());
   return b;
 }
 
 UiParticleBurst* particles(GameObject* pill, const std::string& name, const std::string& sprite, Color colour) {
-  auto* go = B::node(name, pill, {0, 0.5f}, {28, 0}, {36, 36});
+  auto* go = uiNode(name, pill, {0, 0.5f}, {28, 0}, {36, 36});
   for (int i = 0; i < 5; ++i)
-    B::image(B::centred("piece" + std::to_string(i), go, {0, 0}, {22, 22}), sprite, colour, false);
+    B::decor(uiPlaced("piece" + std::to_string(i), go, {0, 0}, {22, 22}), sprite, colour);
   return go->addComponent<UiParticleBurst>();
 }
 
 MainMenuHud* buildTopBar(GameObject* canvas) {
-  auto* root = B::stretched("TopBar", canvas);
+  auto* root = uiStretched("TopBar", canvas);
   auto* hud = root->addComponent<MainMenuHud>();
   auto* bar = GameObject::create("container", root);
   auto* rt = RectTransform::of(bar);
@@ -90,31 +90,27 @@ MainMenuHud* buildTopBar(GameObject* canvas) {
   rt->setPivot({0.5f, 1});
   rt->setSizeDelta({0, MenuLayout::topBarHeight});
   rt->setAnchoredPosition({0, 0});
-  B::image(bar, "square", UiLook::bar);
+  uiImage(bar, "square", UiLook::bar);
   hud->containerGO = bar;
 
   // The player: picture and name, a button to the profile.
   auto* profile = B::button(bar, "ProfileButton", {0, 0.5f}, {MenuLayout::edge + 130, 0}, {260, 64}, "button", "");
   profile->gameObject()->getComponent<engine::Image>()->setColor(Color(1, 1, 1, 0.06f));
   B::onClick(profile, [] { if (auto* c = controller()) c->buttonProfileClicked(); });
-  hud->userPicture = B::image(B::node("picture", profile->gameObject(), {0, 0.5f}, {34, 0}, {56, 56}), "circle_grey",
-                              Color::white(), false);
-  auto* name = B::node("name", profile->gameObject(), {0, 0.5f}, {72, 0}, {180, 44}, {0, 0.5f});
-  hud->usernameLabel = B::text(name, "", 24, TextAnchor::MiddleLeft, Color::white(), true);
+  hud->userPicture = B::decor(uiNode("picture", profile->gameObject(), {0, 0.5f}, {34, 0}, {56, 56}), "circle_grey", Color::white());
+  auto* name = uiNode("name", profile->gameObject(), {0, 0.5f}, {72, 0}, {180, 44}, {0, 0.5f});
+  hud->usernameLabel = uiText(name, "", 24, TextAnchor::MiddleLeft, Color::white(), true);
   hud->usernameLabel->wrap = false;
 
   // The level: badge with the figure, its bar and the glow that pulses while it counts.
-  auto* level = B::node("level", bar, {0, 0.5f}, {MenuLayout::edge + 260 + 24 + 130, 0}, {260, 64});
-  hud->levelGlow = B::image(B::node("glow", level, {0, 0.5f}, {32, 0}, {72, 72}), "circle",
-                            UiPalette::levelColor.withAlpha(0), false);
-  B::image(B::node("badge", level, {0, 0.5f}, {32, 0}, {56, 56}), "circle", UiPalette::levelColor, false);
-  hud->levelLabel = B::text(B::node("levelLabel", level, {0, 0.5f}, {32, 0}, {56, 56}), "1", 28, TextAnchor::MiddleCenter,
-                            Color::white(), true);
-  B::text(B::node("caption", level, {0, 0.5f}, {72, 12}, {170, 24}, {0, 0.5f}), "level", 18, TextAnchor::MiddleLeft,
-          UiLook::dim, false, true);
-  auto* barBack = B::node("levelBarBack", level, {0, 0.5f}, {72, -12}, {170, 14}, {0, 0.5f});
-  B::image(barBack, "bar", Color::fromBytes(60, 64, 80), false);
-  hud->levelBar = B::image(B::stretched("levelBar", barBack), "bar", UiPalette::levelColor, false);
+  auto* level = uiNode("level", bar, {0, 0.5f}, {MenuLayout::edge + 260 + 24 + 130, 0}, {260, 64});
+  hud->levelGlow = B::decor(uiNode("glow", level, {0, 0.5f}, {32, 0}, {72, 72}), "circle", UiPalette::levelColor.withAlpha(0));
+  B::decor(uiNode("badge", level, {0, 0.5f}, {32, 0}, {56, 56}), "circle", UiPalette::levelColor);
+  hud->levelLabel = uiText(uiNode("levelLabel", level, {0, 0.5f}, {32, 0}, {56, 56}), "1", 28, TextAnchor::MiddleCenter, Color::white(), true);
+  uiTerm(uiNode("caption", level, {0, 0.5f}, {72, 12}, {170, 24}, {0, 0.5f}), "level", 18, TextAnchor::MiddleLeft, UiLook::dim, false);
+  auto* barBack = uiNode("levelBarBack", level, {0, 0.5f}, {72, -12}, {170, 14}, {0, 0.5f});
+  B::decor(barBack, "bar", Color::fromBytes(60, 64, 80));
+  hud->levelBar = B::decor(uiStretched("levelBar", barBack), "bar", UiPalette::levelColor);
   hud->levelBar->type = engine::ImageType::Filled;
   hud->levelBar->fillMethod = engine::FillMethod::Horizontal;
 
@@ -126,9 +122,8 @@ MainMenuHud* buildTopBar(GameObject* canvas) {
   const float vipX = storeX - 70 - 16 - 36;
   auto* vip = B::button(bar, "VipBadgeButton", {1, 0.5f}, {vipX, 0}, {72, 56}, "button", "");
   vip->gameObject()->getComponent<engine::Image>()->setColor(Color::clear());
-  hud->vipLevel = B::image(B::stretched("badge", vip->gameObject()), MenuSprites::vipBadge(0), Color::white(), false);
-  B::text(B::node("label", vip->gameObject(), {0.5f, 1}, {0, -18}, {72, 26}), "VIP", 18, TextAnchor::MiddleCenter,
-          Color::white(), true);
+  hud->vipLevel = B::decor(uiStretched("badge", vip->gameObject()), MenuSprites::vipBadge(0), Color::white());
+  uiText(uiNode("label", vip->gameObject(), {0.5f, 1}, {0, -18}, {72, 26}), "VIP", 18, TextAnchor::MiddleCenter, Color::white(), true);
   for (int i = 0; i < 6; ++i) hud->vipIcons[static_cast<size_t>(i)] = MenuSprites::vipBadge(i);
   B::onClick(vip, [hud] { hud->buttonVipLevelClicked(); });
   const float ticketsX = vipX - 36 - 16 - 85;
@@ -161,12 +156,10 @@ GameObject* modeCard(GameObject* modes, const ModeCard& m) {
   auto* b = B::button(modes, m.name, {0.5f, 1}, m.pos, {m.width, 130}, "panel", "");
   auto* go = b->gameObject();
   go->getComponent<engine::Image>()->setColor(UiLook::card);
-  B::image(B::node("accent", go, {0, 0.5f}, {6, 0}, {12, 130}), "button", m.accent, false);
-  B::text(B::node("title", go, {0, 1}, {24, -36}, {m.width - 40, 40}, {0, 0.5f}), m.titleTerm, 26, TextAnchor::MiddleLeft,
-          Color::white(), true, true);
-  B::text(B::node("caption", go, {0, 1}, {24, -62}, {m.width - 88, 56}, {0, 1}), m.captionTerm, 18, TextAnchor::UpperLeft,
-          UiLook::dim, false, true);
-  B::image(B::node("icon", go, {1, 0}, {-36, 34}, {40, 40}), m.glyph, m.accent, false);
+  B::decor(uiNode("accent", go, {0, 0.5f}, {6, 0}, {12, 130}), "button", m.accent);
+  uiTerm(uiNode("title", go, {0, 1}, {24, -36}, {m.width - 40, 40}, {0, 0.5f}), m.titleTerm, 26, TextAnchor::MiddleLeft, Color::white(), true);
+  uiTerm(uiNode("caption", go, {0, 1}, {24, -62}, {m.width - 88, 56}, {0, 1}), m.captionTerm, 18, TextAnchor::UpperLeft, UiLook::dim, false);
+  B::decor(uiNode("icon", go, {1, 0}, {-36, 34}, {40, 40}), m.glyph, m.accent);
   auto handler = m.handler;
   B::onClick(b, [handler] { if (auto* c = controller()) (c->*handler)(); });
   return go;
@@ -174,20 +167,16 @@ GameObject* modeCard(GameObject* modes, const ModeCard& m) {
 
 // The lock over a mode card: the level it needs; a tap explains it.
 void modeLock(GameObject* card, PlayModeMenu* menu, bool online) {
-  auto* lock = B::stretched("Lock", card);
-  B::image(lock, "panel", Color(0.04f, 0.05f, 0.07f, 0.9f));
+  auto* lock = uiStretched("Lock", card);
+  uiImage(lock, "panel", Color(0.04f, 0.05f, 0.07f, 0.9f));
   auto* b = lock->addComponent<engine::Button>();
   B::onClick(b, [menu, lock] { menu->buttonLockClicked(lock); });
-  B::image(B::node("icon", lock, {0, 0.5f}, {44, 0}, {40, 40}), "icon_lock", UiLook::dim, false);
+  B::decor(uiNode("icon", lock, {0, 0.5f}, {44, 0}, {40, 40}), "icon_lock", UiLook::dim);
   if (online) {
-    B::text(B::node("Text", lock, {0, 0.5f}, {80, 0}, {card->getComponent<RectTransform>()->sizeDelta().x - 100, 90},
-                    {0, 0.5f}),
-            "", 22, TextAnchor::MiddleLeft, Color::white(), true);
+    uiText(uiNode("Text", lock, {0, 0.5f}, {80, 0}, {card->getComponent<RectTransform>()->sizeDelta().x - 100, 90}, {0, 0.5f}), "", 22, TextAnchor::MiddleLeft, Color::white(), true);
   } else {
-    B::text(B::node("caption", lock, {0, 0.5f}, {80, 16}, {120, 28}, {0, 0.5f}), "level", 18, TextAnchor::MiddleLeft,
-            UiLook::dim, false, true);
-    B::text(B::node("Text", lock, {0, 0.5f}, {80, -14}, {120, 40}, {0, 0.5f}), "", 32, TextAnchor::MiddleLeft,
-            Color::white(), true);
+    uiTerm(uiNode("caption", lock, {0, 0.5f}, {80, 16}, {120, 28}, {0, 0.5f}), "level", 18, TextAnchor::MiddleLeft, UiLook::dim, false);
+    uiText(uiNode("Text", lock, {0, 0.5f}, {80, -14}, {120, 40}, {0, 0.5f}), "", 32, TextAnchor::MiddleLeft, Color::white(), true);
   }
   lock->setActive(false);
 }
@@ -206,12 +195,12 @@ engine::Button* bind(engine::Button* b, F handler) {
 
 // Returns the modes panel, the part of the home screen the top bar switches.
 GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
-  auto* home = B::stretched("MainMenu", canvas);
+  auto* home = uiStretched("MainMenu", canvas);
   c->containerGO = home;
 
   // The modes, a grid in the middle: the career wide on top, online races wide below.
   // Built inactive: the menu sets its locks when it is enabled, once its buttons exist.
-  auto* modes = B::stretched("Modes", home, 0, false);
+  auto* modes = uiStretched("Modes", home, false);
   auto* menu = modes->addComponent<PlayModeMenu>();
   const float col = 236, top = -(MenuLayout::topBarHeight + 24 + 65), row = 146;
   const Color gold = UiPalette::coinColor, orange = Color::fromBytes(245, 140, 30), blue = Color::fromBytes(70, 140, 235),
@@ -265,9 +254,9 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
   auto* login = bind(sideButton(home, "LoginBonusButton", {0, 1}, {leftX, y}, 56, "button_grey", "loginbonus"),
                      &MainMenuController::buttonDailyLoginRewardsClicked);
   c->dailyLoginRewardButton = login->gameObject();
-  auto* freeTicket = B::node("FreeTicketBadge", login->gameObject(), {1, 1}, {-6, -6}, {30, 30});
-  B::image(freeTicket, "circle_green", Color::white(), false);
-  B::image(B::centred("icon", freeTicket, {0, 0}, {22, 16}), MenuSprites::ticket, Color::white(), false);
+  auto* freeTicket = uiNode("FreeTicketBadge", login->gameObject(), {1, 1}, {-6, -6}, {30, 30});
+  B::decor(freeTicket, "circle_green", Color::white());
+  B::decor(uiPlaced("icon", freeTicket, {0, 0}, {22, 16}), MenuSprites::ticket, Color::white());
   c->freeTicketGO = freeTicket;
   y -= 68;
   bind(sideButton(home, "LeaderboardButton", {0, 1}, {leftX, y}, 56, "button_grey", "leaderboard"),
@@ -279,7 +268,7 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
 
   // Right column: the offers; each shows only while it has something to offer,
   // and the column closes up over the ones that are hidden.
-  auto* offers = B::node("Offers", home, {1, 1}, {-(MenuLayout::edge + 100), firstY}, {200, 7 * 56 + 6 * 12}, {0.5f, 1});
+  auto* offers = uiNode("Offers", home, {1, 1}, {-(MenuLayout::edge + 100), firstY}, {200, 7 * 56 + 6 * 12}, {0.5f, 1});
   auto* column = offers->addComponent<engine::VerticalLayoutGroup>();
   column->spacing = 12;
   column->childAlignment = TextAnchor::UpperCenter;
@@ -295,10 +284,8 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
   menu->caseOpenIcon = cases->gameObject()->getComponent<engine::Image>();
   auto* watch = bind(sideButton(offers, "WatchAndEarnButton", mid, at, 56, "button_green", ""),
                      &MainMenuController::buttonWatchAndEarnClicked);
-  B::text(B::node("caption", watch->gameObject(), {0, 0.5f}, {16, 0}, {110, 44}, {0, 0.5f}), "watchandearn", 20,
-          TextAnchor::MiddleLeft, Color::white(), true, true);
-  c->watchAndEarnReward = B::text(B::node("reward", watch->gameObject(), {1, 0.5f}, {-14, 0}, {80, 44}, {1, 0.5f}), "",
-                                  22, TextAnchor::MiddleRight, Color::white(), true);
+  uiTerm(uiNode("caption", watch->gameObject(), {0, 0.5f}, {16, 0}, {110, 44}, {0, 0.5f}), "watchandearn", 20, TextAnchor::MiddleLeft, Color::white(), true);
+  c->watchAndEarnReward = uiText(uiNode("reward", watch->gameObject(), {1, 0.5f}, {-14, 0}, {80, 44}, {1, 0.5f}), "", 22, TextAnchor::MiddleRight, Color::white(), true);
   c->watchAndEarnGO = watch->gameObject();
   bind(sideButton(offers, "VipButton", mid, at, 56, "button_purple", "vipplans"),
        &MainMenuController::buttonVipPlaneClicked);
@@ -308,11 +295,11 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
   bind(sideButton(offers, "MoreGamesButton", mid, at, 56, "button_grey", "moregames"),
        &MainMenuController::buttonGameOfferClicked);
   // Where the cross-promotion icon goes once it exists.
-  B::node("PromotionIconSlot", offers, mid, at, {200, 56});
+  uiNode("PromotionIconSlot", offers, mid, at, {200, 56});
 
   // Shown only in the online lobby's state.
-  c->onlinePanelGO = B::node("OnlinePanel", home, {0.5f, 0}, {0, 0}, {10, 10}, {0.5f, 0.5f}, false);
-  c->searchOpponentButtonGO = B::node("SearchOpponentButton", home, {0.5f, 0}, {0, 0}, {10, 10}, {0.5f, 0.5f}, false);
+  c->onlinePanelGO = uiNode("OnlinePanel", home, {0.5f, 0}, {0, 0}, {10, 10}, {0.5f, 0.5f}, false);
+  c->searchOpponentButtonGO = uiNode("SearchOpponentButton", home, {0.5f, 0}, {0, 0}, {10, 10}, {0.5f, 0.5f}, false);
 
   // What the home screen shows before the start-up has run (under a first dialog, say).
   for (auto* go : {c->starterPackIconGO, c->watchAndEarnGO}) go->setActive(false);
@@ -321,9 +308,9 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
 }
 
 void buildGuideOverlay(GameObject* canvas) {
-  auto* go = B::stretched("TutorialTrainer", canvas);
+  auto* go = uiStretched("TutorialTrainer", canvas);
   auto* trainer = go->addComponent<TutorialTrainer>();
-  trainer->container = B::stretched("container", go, 0, false);
+  trainer->container = uiStretched("container", go, false);
 }
 
 }  // namespace
@@ -342,7 +329,7 @@ void buildMainMenuScene() {
   canvas->addComponent<engine::Canvas>();
   RectTransform::of(canvas);
   // Behind every screen, also where a screen hides the home screen.
-  B::image(B::stretched("Backdrop", canvas), MenuSprites::backdrop);
+  uiImage(uiStretched("Backdrop", canvas), MenuSprites::backdrop);
   GameObject* modes = buildHome(canvas, controller);
   buildModeMapScreens(canvas);
   buildMissionMapScreen(canvas);
@@ -357,11 +344,8 @@ void buildMainMenuScene() {
   hud->carArea = canvas->find("GarageScreen/container");
   buildGuideOverlay(canvas);
 
-  // The cover shown from a race's start until the race scene has loaded.
+  // The cover shown from a race's start until the race scene has loaded (it wires its own link).
   buildRaceLoadingScreen(canvas);
-  LoadingScreenLink::display = [](bool isRace, bool isOnline) { RaceLoadingScreen::display(isRace, isOnline); };
-  LoadingScreenLink::hide = [] { RaceLoadingScreen::hide(); };
-  LoadingScreenLink::isOpen = [] { return RaceLoadingScreen::isOpen(); };
 }
 
 void buildScenarioScene() {

@@ -46,18 +46,18 @@ const Color kBand{0.05f, 0.06f, 0.08f, 0.82f};
 GameObject* mapCard(GameObject* row, MapType map, Vector2 pos, Vector2 size) {
   auto* b = B::button(row, enumName(map), {0.5f, 0.5f}, pos, size, MenuSprites::mapThumb(map), "");
   auto* card = b->gameObject();
-  auto* nameBack = B::node("nameBack", card, {0.5f, 1}, {0, -26}, {size.x, 52});
-  B::image(nameBack, "square", kBand, false);
+  auto* nameBack = uiNode("nameBack", card, {0.5f, 1}, {0, -26}, {size.x, 52});
+  B::decor(nameBack, "square", kBand);
   B::label(nameBack, "name", "map_" + MenuRules::mapTerm(map), size.x < 200 ? 20 : 26, TextAnchor::MiddleCenter,
            Color::white(), true, true, 4);
   return card;
 }
 
 void mapLock(GameObject* card) {
-  auto* lock = B::stretched("half_transparent_bw", card, 0, false);
-  B::image(lock, "square", Color(0.03f, 0.03f, 0.05f, 0.7f), false);
-  B::image(B::centred("icon", lock, {0, 26}, {56, 56}), "icon_lock", Color::white(), false);
-  B::text(B::centred("lockTitle", lock, {0, -30}, {240, 44}), "", 26, TextAnchor::MiddleCenter, Color::white(), true);
+  auto* lock = uiStretched("half_transparent_bw", card, false);
+  B::decor(lock, "square", Color(0.03f, 0.03f, 0.05f, 0.7f));
+  B::decor(uiPlaced("icon", lock, {0, 26}, {56, 56}), "icon_lock", Color::white());
+  uiText(uiPlaced("lockTitle", lock, {0, -30}, {240, 44}), "", 26, TextAnchor::MiddleCenter, Color::white(), true);
 }
 
 // A row of cards centred on the screen below the title.
@@ -70,7 +70,7 @@ std::vector<Vector2> rowPositions(int count, float width, float gap, float y) {
 
 template <typename Screen>
 GameObject* screenRoot(GameObject* canvas, const std::string& name, const std::string& titleTerm, Screen*& screen) {
-  auto* root = B::stretched(name, canvas);
+  auto* root = uiStretched(name, canvas);
   screen = root->addComponent<Screen>();
   auto* container = MenuLayout::screenContainer(root);
   screen->container = container;
@@ -88,19 +88,17 @@ void buildGangs(GameObject* canvas) {
         last && !last->races.empty() && !last->races.back().racers.empty())
       if (const RacerProfile* boss = catalog->getRacerDataFromName(last->races.back().racers.front()))
         screen->hiddenBossAvatar = boss->avatar.avatar;
-  auto* row = B::stretched("maps", container);
+  auto* row = uiStretched("maps", container);
   const Vector2 size{160, 440};
   auto pos = rowPositions(7, size.x, 12, -70);
   int i = 0;
   for (MapType map : RaceCatalog::unlockOrder) {
     auto* card = mapCard(row, map, pos[static_cast<size_t>(i++)], size);
-    B::image(B::centred("leader", card, {0, 10}, {108, 108}), "circle_grey", Color::white(), false);
-    auto* percentBack = B::node("percentBack", card, {0.5f, 0}, {0, 34}, {size.x, 68});
-    B::image(percentBack, "square", kBand, false);
-    B::text(B::node("caption", percentBack, {0.5f, 1}, {0, -14}, {size.x, 22}), "completed", 16, TextAnchor::MiddleCenter,
-            UiLook::dim, false, true);
-    B::text(B::node("percent", percentBack, {0.5f, 0}, {0, 22}, {size.x, 36}), "%0", 28, TextAnchor::MiddleCenter,
-            UiLook::gold, true);
+    B::decor(uiPlaced("leader", card, {0, 10}, {108, 108}), "circle_grey", Color::white());
+    auto* percentBack = uiNode("percentBack", card, {0.5f, 0}, {0, 34}, {size.x, 68});
+    B::decor(percentBack, "square", kBand);
+    uiTerm(uiNode("caption", percentBack, {0.5f, 1}, {0, -14}, {size.x, 22}), "completed", 16, TextAnchor::MiddleCenter, UiLook::dim, false);
+    uiText(uiNode("percent", percentBack, {0.5f, 0}, {0, 22}, {size.x, 36}), "%0", 28, TextAnchor::MiddleCenter, UiLook::gold, true);
     mapLock(card);
     B::onClick(card->getComponent<engine::Button>(), [screen, card] { screen->OnButtonMapClicked(card); });
     screen->mapButtons.push_back(card);
@@ -113,7 +111,7 @@ template <typename Screen, typename Decorate>
 void raceMapScreen(GameObject* canvas, const std::string& name, const std::string& titleTerm, Decorate decorate) {
   Screen* screen = nullptr;
   auto* container = screenRoot(canvas, name, titleTerm, screen);
-  auto* row = B::stretched("maps", container);
+  auto* row = uiStretched("maps", container);
   const Vector2 size{280, 440};
   auto pos = rowPositions(4, size.x, 16, -70);
   const MapType maps[] = {MapType::Village, MapType::Desert, MapType::Winter, MapType::City};
@@ -129,12 +127,12 @@ void raceMapScreen(GameObject* canvas, const std::string& name, const std::strin
 
 // A police map's records in a bar along its bottom.
 void policeRecords(GameObject* card, Vector2 size) {
-  auto* bar = B::node("bottomBar", card, {0.5f, 0}, {0, 56}, {size.x, 112});
-  B::image(bar, "square", kBand, false);
+  auto* bar = uiNode("bottomBar", card, {0.5f, 0}, {0, 56}, {size.x, 112});
+  B::decor(bar, "square", kBand);
   auto line = [bar](const char* name, const char* term, float y, bool figure) {
-    auto* go = B::node(name, bar, {0.5f, 0.5f}, {figure ? 70.0f : -50.0f, y}, {figure ? 110.0f : 150.0f, 40});
-    if (figure) B::text(go, "", 26, TextAnchor::MiddleRight, Color::white(), true);
-    else B::text(go, term, 18, TextAnchor::MiddleLeft, UiLook::dim, false, true);
+    auto* go = uiNode(name, bar, {0.5f, 0.5f}, {figure ? 70.0f : -50.0f, y}, {figure ? 110.0f : 150.0f, 40});
+    if (figure) uiText(go, "", 26, TextAnchor::MiddleRight, Color::white(), true);
+    else uiTerm(go, term, 18, TextAnchor::MiddleLeft, UiLook::dim, false);
   };
   line("labelDistance", "bestdistance", 26, false);
   line("distance", "", 26, true);
@@ -144,12 +142,10 @@ void policeRecords(GameObject* card, Vector2 size) {
 
 // A free-ride map's best distance along its bottom.
 void freeRideRecord(GameObject* card, Vector2 size) {
-  auto* back = B::node("titleBack", card, {0.5f, 0}, {0, 44}, {size.x, 88});
-  B::image(back, "square", kBand, false);
-  B::text(B::node("caption", back, {0.5f, 1}, {0, -18}, {size.x, 24}), "bestdistance", 18, TextAnchor::MiddleCenter,
-          UiLook::dim, false, true);
-  B::text(B::node("title", back, {0.5f, 0}, {0, 28}, {size.x, 40}), "", 30, TextAnchor::MiddleCenter, Color::white(),
-          true);
+  auto* back = uiNode("titleBack", card, {0.5f, 0}, {0, 44}, {size.x, 88});
+  B::decor(back, "square", kBand);
+  uiTerm(uiNode("caption", back, {0.5f, 1}, {0, -18}, {size.x, 24}), "bestdistance", 18, TextAnchor::MiddleCenter, UiLook::dim, false);
+  uiText(uiNode("title", back, {0.5f, 0}, {0, 28}, {size.x, 40}), "", 30, TextAnchor::MiddleCenter, Color::white(), true);
 }
 
 }  // namespace
@@ -177,14 +173,13 @@ Vector2 missionPointPosition(int index, int count, float height) {
 
 GameObject* missionPoint(GameObject* racePoints, engine::ToggleGroup* group, MissionMapScreen* screen, int id,
                          Vector2 at, Vector2 next, bool last) {
-  auto* point = B::node(std::to_string(id), racePoints, {0.5f, 0}, at, {72, 72});
+  auto* point = uiNode(std::to_string(id), racePoints, {0.5f, 0}, at, {72, 72});
   point->setTag("Race");
-  B::image(B::centred("bg", point, {0, 0}, {52, 52}), "circle", UiPalette::racePointLocked);
-  auto* selected = B::image(B::centred("selected", point, {0, 0}, {76, 76}), MenuSprites::ring,
-                            UiPalette::racePointLocked, false);
+  uiImage(uiPlaced("bg", point, {0, 0}, {52, 52}), "circle", UiPalette::racePointLocked);
+  auto* selected = B::decor(uiPlaced("selected", point, {0, 0}, {76, 76}), MenuSprites::ring, UiPalette::racePointLocked);
   // The stretch of road to the next point, from edge to edge of the two discs.
-  auto* line = B::node("line", point, {0.5f, 0.5f}, {0, 0}, {0, 8}, {0, 0.5f});
-  B::image(line, "square", UiPalette::racePointLine, false);
+  auto* line = uiNode("line", point, {0.5f, 0.5f}, {0, 0}, {0, 8}, {0, 0.5f});
+  B::decor(line, "square", UiPalette::racePointLine);
   if (!last) {
     Vector2 d = next - at;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
@@ -206,21 +201,19 @@ GameObject* missionPoint(GameObject* racePoints, engine::ToggleGroup* group, Mis
 
 void infoLine(GameObject* info, const char* name, const char* captionTerm, float y, int size, Color colour,
               engine::Text** out) {
-  B::text(B::node(std::string(name) + "Caption", info, {0, 1}, {24, y}, {120, 30}, {0, 0.5f}), captionTerm, 18,
-          TextAnchor::MiddleLeft, UiLook::dim, false, true);
-  *out = B::text(B::node(name, info, {0, 1}, {140, y}, {250, 34}, {0, 0.5f}), "", size, TextAnchor::MiddleLeft, colour,
-                 true);
+  uiTerm(uiNode(std::string(name) + "Caption", info, {0, 1}, {24, y}, {120, 30}, {0, 0.5f}), captionTerm, 18, TextAnchor::MiddleLeft, UiLook::dim, false);
+  *out = uiText(uiNode(name, info, {0, 1}, {140, y}, {250, 34}, {0, 0.5f}), "", size, TextAnchor::MiddleLeft, colour, true);
 }
 
 }  // namespace
 
 void buildMissionMapScreen(GameObject* canvas) {
-  auto* root = B::stretched("MissionMapScreen", canvas);
+  auto* root = uiStretched("MissionMapScreen", canvas);
   auto* screen = root->addComponent<MissionMapScreen>();
-  auto* container = B::stretched("container", root);
+  auto* container = uiStretched("container", root);
   screen->container = container;
 
-  auto* scrollGo = B::stretched("mapScroll", container);
+  auto* scrollGo = uiStretched("mapScroll", container);
   auto* scroll = scrollGo->addComponent<engine::ScrollRect>();
   scroll->horizontal = false;
   scroll->vertical = true;
@@ -233,10 +226,10 @@ void buildMissionMapScreen(GameObject* canvas) {
   mapRt->setPivot({0.5f, 0});
   mapRt->setSizeDelta({0, screen->mapBackgroundHeigth});
   mapRt->setAnchoredPosition({0, 0});
-  screen->mapImage = B::image(mapGo, MenuSprites::missionMap);
+  screen->mapImage = uiImage(mapGo, MenuSprites::missionMap);
   scroll->content = mapRt;
 
-  auto* points = B::stretched("racePoints", mapGo);
+  auto* points = uiStretched("racePoints", mapGo);
   screen->racePoints = points;
   auto* group = points->addComponent<engine::ToggleGroup>();
   group->allowSwitchOff = false;
@@ -246,8 +239,8 @@ void buildMissionMapScreen(GameObject* canvas) {
     Vector2 next = missionPointPosition(i + 1, count, screen->mapBackgroundHeigth);
     missionPoint(points, group, screen, i + 1, at, next, i + 1 == count);
   }
-  auto* ring = B::node("mapRing", mapGo, {0.5f, 0}, {0, 1000}, {104, 104});
-  B::image(ring, MenuSprites::dashedRing, UiPalette::coinColor, false);
+  auto* ring = uiNode("mapRing", mapGo, {0.5f, 0}, {0, 1000}, {104, 104});
+  B::decor(ring, MenuSprites::dashedRing, UiPalette::coinColor);
   ring->addComponent<RotateUI>()->speed = 0.6f;
   screen->mapRing = RectTransform::of(ring);
 
@@ -258,7 +251,7 @@ void buildMissionMapScreen(GameObject* canvas) {
   bandRt->setPivot({0.5f, 1});
   bandRt->setSizeDelta({0, 72});
   bandRt->setAnchoredPosition({0, -(MenuLayout::topBarHeight + 8)});
-  B::image(band, "square", kBand, false);
+  B::decor(band, "square", kBand);
   MenuLayout::screenTitle(container, "mode_missions");
   B::onClick(MenuLayout::backButton(container), [screen] { screen->OnButtonBackClicked(); });
 
@@ -267,28 +260,24 @@ void buildMissionMapScreen(GameObject* canvas) {
   B::onClick(current, [screen] { screen->buttonGotoCurrentMission(); });
 
   // The information panel of the chosen point.
-  auto* info = B::node("info", container, {1, 0}, {-(MenuLayout::edge + 220), MenuLayout::edge + 150}, {440, 300});
-  B::image(info, "panel", UiLook::panel);
+  auto* info = uiNode("info", container, {1, 0}, {-(MenuLayout::edge + 220), MenuLayout::edge + 150}, {440, 300});
+  uiImage(info, "panel", UiLook::panel);
   screen->missionInfoContainer = info;
-  screen->infoMissionTitle = B::text(B::node("title", info, {0, 1}, {24, -36}, {400, 44}, {0, 0.5f}), "", 32,
-                                     TextAnchor::MiddleLeft, UiLook::gold, true);
-  screen->infoMissionDescription = B::text(B::node("description", info, {0, 1}, {24, -64}, {396, 64}, {0, 1}), "", 22,
-                                           TextAnchor::UpperLeft, Color::white(), false);
+  screen->infoMissionTitle = uiText(uiNode("title", info, {0, 1}, {24, -36}, {400, 44}, {0, 0.5f}), "", 32, TextAnchor::MiddleLeft, UiLook::gold, true);
+  screen->infoMissionDescription = uiText(uiNode("description", info, {0, 1}, {24, -64}, {396, 64}, {0, 1}), "", 22, TextAnchor::UpperLeft, Color::white(), false);
   infoLine(info, "map", "map", -152, 22, Color::white(), &screen->infoMissionMap);
   infoLine(info, "prize", "prize", -190, 26, UiLook::gold, &screen->infoMissionPrize);
   auto* race = B::button(info, "buttonRace", {1, 0}, {-124, 48}, {200, 64}, "button_green", "race", 30);
   B::onClick(race, [screen] { screen->OnButtonStartMission(); });
   screen->buttonRace = race->gameObject();
-  auto* lock = B::node("buttonLock", info, {1, 0}, {-124, 48}, {200, 64});
-  B::image(lock, "button_dark", Color::white(), false);
-  B::image(B::node("icon", lock, {0, 0.5f}, {34, 0}, {32, 32}), "icon_lock", UiLook::dim, false);
-  B::text(B::node("label", lock, {0, 0.5f}, {60, 0}, {130, 44}, {0, 0.5f}), "locked", 24, TextAnchor::MiddleLeft,
-          UiLook::dim, true, true);
+  auto* lock = uiNode("buttonLock", info, {1, 0}, {-124, 48}, {200, 64});
+  B::decor(lock, "button_dark", Color::white());
+  B::decor(uiNode("icon", lock, {0, 0.5f}, {34, 0}, {32, 32}), "icon_lock", UiLook::dim);
+  uiTerm(uiNode("label", lock, {0, 0.5f}, {60, 0}, {130, 44}, {0, 0.5f}), "locked", 24, TextAnchor::MiddleLeft, UiLook::dim, true);
   screen->buttonLock = lock;
-  auto* done = B::node("buttonDone", info, {0, 0}, {100, 48}, {160, 64});
-  B::image(B::node("icon", done, {0, 0.5f}, {20, 0}, {32, 32}), "icon_check", UiPalette::ticketColor, false);
-  B::text(B::node("label", done, {0, 0.5f}, {44, 0}, {120, 44}, {0, 0.5f}), "missiondone", 24, TextAnchor::MiddleLeft,
-          UiPalette::ticketColor, true, true);
+  auto* done = uiNode("buttonDone", info, {0, 0}, {100, 48}, {160, 64});
+  B::decor(uiNode("icon", done, {0, 0.5f}, {20, 0}, {32, 32}), "icon_check", UiPalette::ticketColor);
+  uiTerm(uiNode("label", done, {0, 0.5f}, {44, 0}, {120, 44}, {0, 0.5f}), "missiondone", 24, TextAnchor::MiddleLeft, UiPalette::ticketColor, true);
   screen->buttonDone = done;
   info->setActive(false);
   container->setActive(false);

@@ -26,7 +26,7 @@
 #include "menus/recommend_gift_page.h"
 #include "menus/settings_screen.h"
 #include "menus/starter_pack_popup.h"
-#include "menus/store_screen.h"
+#include "menus/store_screen_builder.h"
 #include "scenes/main_menu_parts.h"
 #include "services/leader_board.h"
 #include "ui_kit/ui_build.h"
@@ -47,7 +47,7 @@ void back() { MenuSoundManager::play(SoundEffectId::UI_BACK); }
 template <typename Panel>
 TitledPanel panel(GameObject* canvas, const std::string& name, const std::string& titleTerm, Vector2 size,
                   std::function<void(Panel*)> onClose, Panel** out = nullptr) {
-  auto* root = B::stretched(name, canvas);
+  auto* root = uiStretched(name, canvas);
   auto* component = root->addComponent<Panel>();
   TitledPanel p = B::titledPanel(root, "container", titleTerm, size, [component, onClose] { onClose(component); });
   component->container = p.root;
@@ -57,31 +57,27 @@ TitledPanel panel(GameObject* canvas, const std::string& name, const std::string
 }
 
 void note(const TitledPanel& p, const std::string& term = "comingsoon", float y = 0) {
-  B::text(B::centred("note", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 60}), term,
-          26, TextAnchor::MiddleCenter, UiLook::dim, false, true);
+  uiTerm(uiPlaced("note", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 60}), term, 26, TextAnchor::MiddleCenter, UiLook::dim, false);
 }
 
 engine::Text* headline(const TitledPanel& p, float y) {
-  return B::text(B::centred("headline", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 56}),
-                 "", 34, TextAnchor::MiddleCenter, Color::white(), true);
+  return uiText(uiPlaced("headline", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 56}), "", 34, TextAnchor::MiddleCenter, Color::white(), true);
 }
 
 void buildProfileDialog(GameObject* canvas) {
   ProfileDialog* dialog = nullptr;
   TitledPanel p = panel<ProfileDialog>(canvas, "ProfileDialog", "profile", {720, 400},
                                        [](ProfileDialog* d) { d->buttonCancelClicked(); }, &dialog);
-  B::text(B::centred("caption", p.body, {0, 70}, {560, 32}), "yourname", 22, TextAnchor::MiddleCenter, UiLook::dim, false,
-          true);
-  auto* entry = B::centred("inputObject", p.body, {0, 20}, {480, 64});
-  B::image(entry, "button", Color::fromBytes(18, 20, 28));
+  uiTerm(uiPlaced("caption", p.body, {0, 70}, {560, 32}), "yourname", 22, TextAnchor::MiddleCenter, UiLook::dim, false);
+  auto* entry = uiPlaced("inputObject", p.body, {0, 20}, {480, 64});
+  uiImage(entry, "button", Color::fromBytes(18, 20, 28));
   auto* field = entry->addComponent<engine::InputField>();
   field->characterLimit = 20;
   field->textComponent = B::label(entry, "text", "", 30, TextAnchor::MiddleCenter, Color::white(), true, false, 8);
   B::keep(entry, field->onValueChanged.subscribe([dialog](const std::string& v) { dialog->nameChanged(v); }));
   dialog->nameInput = field;
   dialog->inputObject = entry;
-  dialog->nameLabel = B::text(B::centred("name", p.body, {0, 20}, {480, 64}), "", 32, TextAnchor::MiddleCenter,
-                              Color::white(), true);
+  dialog->nameLabel = uiText(uiPlaced("name", p.body, {0, 20}, {480, 64}), "", 32, TextAnchor::MiddleCenter, Color::white(), true);
   auto* ok = B::button(p.body, "okButton", {0.5f, 0.5f}, {0, -80}, {240, 76}, "button_green", "ok", 30);
   B::onClick(ok, [dialog] { dialog->buttonOkClicked(); });
 }
@@ -100,14 +96,6 @@ void buildExitDialog(GameObject* canvas) {
   });
   auto* quit = B::button(p.body, "QuitButton", {0.5f, 0.5f}, {140, -70}, {240, 76}, "button_grey", "quit", 30);
   B::onClick(quit, [dialog] { dialog->buttonQuitClicked(); });
-}
-
-void buildStore(GameObject* canvas) {
-  StoreScreen* store = nullptr;
-  TitledPanel p = panel<StoreScreen>(canvas, "StoreScreen", "store", {760, 440},
-                                     [](StoreScreen* s) { s->closeClicked(); }, &store);
-  store->tabTitle = headline(p, 60);
-  note(p, "comingsoon", -10);
 }
 
 }  // namespace
@@ -163,7 +151,7 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
   note(panel<SettingsScreen>(canvas, "SettingsScreen", "settings", size,
                              [](SettingsScreen* s) { s->buttonCloseClicked(); }));
   buildLeaderBoardScreen(canvas);
-  buildStore(canvas);
+  buildStoreScreen(canvas);
   buildProfileDialog(canvas);
   buildExitDialog(canvas);
 }

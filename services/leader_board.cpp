@@ -39,7 +39,7 @@ void LeaderBoard::hide() {
 }
 
 engine::GameObject* buildLeaderBoardScreen(engine::GameObject* parent) {
-  auto* go = UiBuild::stretched("LeaderBoard", parent);
+  auto* go = uiStretched("LeaderBoard", parent);
   auto* board = go->addComponent<LeaderBoard>();
   TitledPanel panel = UiBuild::titledPanel(go, "container", "leaderboards", {720, 420}, [board] {
     MenuSoundManager::play(SoundEffectId::UI_BACK);
