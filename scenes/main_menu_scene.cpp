@@ -108,7 +108,7 @@ MainMenuHud* buildTopBar(GameObject* canvas) {
   B::decor(uiNode("badge", level, {0, 0.5f}, {32, 0}, {56, 56}), "circle", UiPalette::levelColor);
   hud->levelLabel = uiText(uiNode("levelLabel", level, {0, 0.5f}, {32, 0}, {56, 56}), "1", 28, TextAnchor::MiddleCenter, Color::white(), true);
   uiTerm(uiNode("caption", level, {0, 0.5f}, {72, 12}, {170, 24}, {0, 0.5f}), "level", 18, TextAnchor::MiddleLeft, UiLook::dim, false);
-  auto* barBack = uiNode("levelBarBack", level, {0, 0.5f}, {72, -12}, {170, 14}, {0, 0.5f});
+  auto* barBack = uiNode("levelBarBack", level, {0, 0.5f}, {72, -12}, {130, 14}, {0, 0.5f});
   B::decor(barBack, "bar", Color::fromBytes(60, 64, 80));
   hud->levelBar = B::decor(uiStretched("levelBar", barBack), "bar", UiPalette::levelColor);
   hud->levelBar->type = engine::ImageType::Filled;
@@ -153,13 +153,13 @@ struct ModeCard {
 };
 
 GameObject* modeCard(GameObject* modes, const ModeCard& m) {
-  auto* b = B::button(modes, m.name, {0.5f, 1}, m.pos, {m.width, 130}, "panel", "");
+  auto* b = B::button(modes, m.name, {0.5f, 1}, m.pos, {m.width, 116}, "panel", "");
   auto* go = b->gameObject();
   go->getComponent<engine::Image>()->setColor(UiLook::card);
-  B::decor(uiNode("accent", go, {0, 0.5f}, {6, 0}, {12, 130}), "button", m.accent);
+  B::decor(uiNode("accent", go, {0, 0.5f}, {6, 0}, {12, 116}), "button", m.accent);
   uiTerm(uiNode("title", go, {0, 1}, {24, -36}, {m.width - 40, 40}, {0, 0.5f}), m.titleTerm, 26, TextAnchor::MiddleLeft, Color::white(), true);
   uiTerm(uiNode("caption", go, {0, 1}, {24, -62}, {m.width - 88, 56}, {0, 1}), m.captionTerm, 18, TextAnchor::UpperLeft, UiLook::dim, false);
-  B::decor(uiNode("icon", go, {1, 0}, {-36, 34}, {40, 40}), m.glyph, m.accent);
+  B::decor(uiNode("icon", go, {1, 0}, {-36, 30}, {40, 40}), m.glyph, m.accent);
   auto handler = m.handler;
   B::onClick(b, [handler] { if (auto* c = controller()) (c->*handler)(); });
   return go;
@@ -202,7 +202,8 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
   // Built inactive: the menu sets its locks when it is enabled, once its buttons exist.
   auto* modes = uiStretched("Modes", home, false);
   auto* menu = modes->addComponent<PlayModeMenu>();
-  const float col = 236, top = -(MenuLayout::topBarHeight + 24 + 65), row = 146;
+  // Three rows of 116 that leave room for the play button in a wide window's shorter canvas.
+  const float col = 236, top = -(MenuLayout::topBarHeight + 24 + 58), row = 128;
   const Color gold = UiPalette::coinColor, orange = Color::fromBytes(245, 140, 30), blue = Color::fromBytes(70, 140, 235),
               green = Color::fromBytes(60, 190, 80), purple = Color::fromBytes(170, 110, 230),
               cyan = Color::fromBytes(40, 200, 220), pink = Color::fromBytes(240, 100, 170);
