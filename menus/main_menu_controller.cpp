@@ -190,6 +190,7 @@ void MainMenuController::update() {
 // ---------------------------------------------------------------- screens
 
 void MainMenuController::displayActiveScreen() {
+  engine::log::info("menu screen: {}", enumName(menuState));
   switch (menuState) {
     case MenuState::PLAYNOWSCREEN:
       displayNextOfferIcon();
