@@ -69,6 +69,26 @@ TEST_F(ModeScreensTest, ATappedLockSaysWhichLevelOpensTheMode) {
       << "a lock under another name";
 }
 
+TEST_F(ModeScreensTest, OneFirstVisitGuideAtATimePointsAtANewlyUsableMode) {
+  struct Case {
+    int playCount;
+    bool caseCleared, customCleared;
+  };
+  // The case-opening guide comes first from the fourth race on; the custom race's otherwise.
+  for (Case c : {Case{4, true, false}, Case{3, false, true}}) {
+    SCOPED_TRACE(c.playCount);
+    store.setInt("trainingCaseOpen", 1);
+    store.setInt("trainingCustomizableMode", 1);
+    PlayerProfile::setPlayCount(c.playCount);
+    openAtLevel(1);
+    auto* p = PlayerProfile::instance();
+    EXPECT_EQ(p->shouldDisplayTrainerForCaseOpen(), !c.caseCleared);
+    EXPECT_EQ(p->shouldDisplayTrainerForCustomizableMode(), !c.customCleared);
+    p->setShouldDisplayTrainerForCaseOpen(true);
+    p->setShouldDisplayTrainerForCustomizableMode(true);
+  }
+}
+
 TEST_F(ModeScreensTest, TheGangScreenShowsEachMapsShareAndLocksAboveTheLevel) {
   openAtLevel(3);
   auto* catalog = RaceCatalog::instance();
@@ -97,7 +117,11 @@ TEST_F(ModeScreensTest, TheGangScreenShowsEachMapsShareAndLocksAboveTheLevel) {
 
 TEST_F(ModeScreensTest, AChosenGangMapOpensTheMapAndModeScreenOnIt) {
   openAtLevel(3);
+  const std::string first = GameRoot::instance()->cars.front().model;
+  ASSERT_FALSE(PlayerProfile::instance()->isCarPurchased(first));
   controller()->OnButtonGangsClicked();
+  EXPECT_TRUE(PlayerProfile::instance()->isCarPurchased(first)) << "the career starts on the first bike, given";
+  EXPECT_EQ(PlayerProfile::instance()->lastSelectedCarModel(), first);
   click("Canvas/GangSelectScreen/container/maps/Desert");
   EXPECT_EQ(MainMenuController::menuState, MenuState::MODESELECT);
   EXPECT_EQ(GameRoot::currentLevelType, MapType::Desert);
