@@ -115,16 +115,6 @@ std::string GameUtilities::ucFirst(const std::string& text) {
   return out;
 }
 
-std::string GameUtilities::formatN0(long long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return value < 0 ? "-" + out : out;
-}
-
 namespace {
 
 // A free function rather than a lambda: its arguments live in the routine's frame.

@@ -71,8 +71,6 @@ class GameUtilities {
   static int calculateDeviceQualityLevel(const DeviceFigures& figures);
 
   static std::string ucFirst(const std::string& text);
-  // "N0": a whole number with a comma between groups of three digits (12345 -> "12,345").
-  static std::string formatN0(long long value);
 
   // Downloads the picture at url on a routine of owner and calls result once
   // with it, or with null (and a warning in the log) when the request fails or

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/game_root.h"
-#include "core/game_utilities.h"
 #include "core/menu_sound_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -15,6 +14,7 @@
 #include "services/purchase_grants.h"
 #include "services/purchase_manage.h"
 #include "services/purchase_overlay_link.h"
+#include "ui_kit/number_text.h"
 #include "ui_kit/ui_builder.h"
 #include "ui_kit/ui_palette.h"
 
@@ -33,6 +33,7 @@ const bool registered = engine::ProcessState::add("StoreScreen", [] {
   instance_ = nullptr;
   StoreScreen::ticketPurchased.clear();
   StoreScreen::customModePurchased.clear();
+  StoreScreen::offersChanged.clear();
 });
 
 const Color kRow = Color::fromBytes(46, 52, 70);
@@ -145,7 +146,7 @@ void StoreScreen::fillRows() {
     uiImage(row, "button", kRow);
     uiImage(uiPlaced("icon", row, {-400, 0}, {40, 40}), tickets ? "glyph_\xC2\xAE" : "icon_coin", amountColor)
         ->raycastTarget = false;
-    uiText(uiPlaced("amount", row, {-240, 0}, {260, 50}), GameUtilities::formatN0(r.amount), 30, TextAnchor::MiddleLeft,
+    uiText(uiPlaced("amount", row, {-240, 0}, {260, 50}), NumberText::grouped(r.amount), 30, TextAnchor::MiddleLeft,
            amountColor, true);
     uiText(uiPlaced("vipPoints", row, {20, 0}, {240, 40}), withValue("store_vip_points", std::to_string(r.vipPoint)),
            22, TextAnchor::MiddleLeft, UiPalette::vipColor);

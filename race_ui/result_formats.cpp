@@ -2,17 +2,15 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
-#include "core/game_utilities.h"
+#include "ui_kit/number_text.h"
 
 namespace game {
 
 std::string ResultFormats::coins(double value) { return "N" + std::to_string(std::llround(value)) + "C"; }
 
-std::string ResultFormats::points(double value) { return GameUtilities::formatN0(std::llround(value)); }
+std::string ResultFormats::points(double value) { return NumberText::grouped(value); }
 
-std::string ResultFormats::oneDecimal(double value) { return fmt::format("{:.1f}", value); }
+std::string ResultFormats::oneDecimal(double value) { return NumberText::oneDecimal(value); }
 
 std::string ResultFormats::replaceAll(std::string text, const std::string& what, const std::string& with) {
   if (what.empty()) return text;
