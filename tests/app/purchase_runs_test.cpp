@@ -1,9 +1,9 @@
-// Purchases through the real binary. A named player with 1000 coins and no
-// tickets rides a free ride into the traffic; the second-chance offer's ticket
-// button opens the store, where the first coin pack is bought. What the store,
-// the player's store and the analytics log hold afterwards is read back as the
-// next launch would. One run is killed (kill -9) between the store's approval
-// and its delivery: the purchase is granted at the next start, exactly once.
+// Purchases through the real binary. A returning player with 1000 coins opens
+// the store from the top bar's coins on the home screen and buys the first coin
+// pack. What the store, the player's store and the analytics log hold
+// afterwards is read back as the next launch would. One run is killed (kill -9)
+// between the store's approval and its delivery: the purchase is granted at the
+// next start, exactly once. A mission run's analytics close the file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -26,16 +26,19 @@ using testing_support::runRedline;
 
 namespace {
 
-// With seed 1 the bike meets a truck at about frame 175 and the offer stays
-// 6 s: its ticket button is there from frame 200 to 530.
-const std::vector<std::string> kRide = {"--headless", "--seed", "1", "--scene", "game", "--mode", "FreeRide",
-                                        "--map", "City", "--weather", "Day", "--ads", "nofill"};
+// The store is ready a second (60 frames) after the menu starts; it answers a
+// purchase a second after it is asked and hands an approval over a second later.
+const std::vector<std::string> kMenu = {"--headless", "--scene", "mainmenu", "--ads", "nofill"};
 
 struct Data {
   std::string dir;
   explicit Data(int tickets = 0) : dir(makeTempDir("redline-buy")) {
     auto store = engine::SqliteStore::open(dir);
     store->setString("name", "Rider");
+    store->setString("lastSelectedCarModel", "aprilia_sm750");
+    store->setInt("trainingScenario", 0);
+    store->setInt("scenarioVideo", 0);
+    store->setString("nextLoginBonusDate", "2099-01-01");  // the login calendar stays shut
     store->setInt("coins", 1000);
     store->setInt("ticketCount", tickets);
     store->setInt("tutorialControls", 0);
@@ -43,27 +46,29 @@ struct Data {
   }
   ~Data() { fs::remove_all(dir); }
 
-  // The script: hold the throttle, open the store from the offer, buy the first coin pack at each frame given.
+  // The script: open the store from the top bar's coins, buy the first coin pack at each frame given.
   std::string script(const std::vector<int>& buyFrames) const {
     std::string path = dir + "/buy.txt";
     std::ofstream out(path);
-    out << "1 key down UpArrow\n"
-        << "230 click RaceUI/extraLifeDialog/panel/box/skipWithTicketButton\n"
-        << "240 click RaceUI/storeScreen/container/box/coinTab\n";
-    for (int f : buyFrames) out << f << " click RaceUI/storeScreen/container/box/packs/com.zkp.coin_1/buyButton\n";
+    out << "20 click Canvas/TopBar/container/CoinsButton\n";
+    for (int f : buyFrames) out << f << " click Canvas/storeScreen/container/box/packs/com.zkp.coin_1/buyButton\n";
     return path;
   }
   std::vector<std::string> args(const std::string& store, int frames, const std::string& script, bool fast = true) const {
-    std::vector<std::string> a = kRide;
+    std::vector<std::string> a = kMenu;
     if (fast) a.push_back("--fast");
     a.insert(a.end(), {"--store", store, "--frames", std::to_string(frames), "--data-dir", dir});
     if (!script.empty()) a.insert(a.end(), {"--input-script", script});
     return a;
   }
   int coins() const { return engine::SqliteStore::open(dir)->getInt("coins", -1); }
+  // The coin log's purchase entries (the menu logs its daily VIP coins too, 0 of them here).
   std::vector<game::CoinTransaction> coinLog() const {
     auto text = engine::SqliteStore::open(dir)->getString("cointransactions", "");
-    return game::CoinTransaction::listFromText(text).value_or(std::vector<game::CoinTransaction>{});
+    std::vector<game::CoinTransaction> purchases;
+    for (auto& t : game::CoinTransaction::listFromText(text).value_or(std::vector<game::CoinTransaction>{}))
+      if (t.transactionType == game::CoinTransactionReason::PURCHASE) purchases.push_back(t);
+    return purchases;
   }
   std::vector<std::string> events() const {
     std::vector<std::string> out;
@@ -94,7 +99,7 @@ TEST(RedlinePurchases, TheStoresAnswerDecidesWhatTheFirstCoinPackGives) {
                         Case{"fail", 1000, 0, "com.zkp.coin_1     StoreError"}}) {
     SCOPED_TRACE(c.store);
     Data d;
-    auto r = runRedline(d.args(c.store, 420, d.script({250})));
+    auto r = runRedline(d.args(c.store, 260, d.script({90})));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(countOf(r.output, c.logged), 1) << r.output;
     EXPECT_EQ(d.coins(), c.coins);
@@ -103,7 +108,6 @@ TEST(RedlinePurchases, TheStoresAnswerDecidesWhatTheFirstCoinPackGives) {
     const bool approved = c.coins > 1000;
     ASSERT_EQ(log.size(), approved ? 1u : 0u);
     if (approved) {
-      EXPECT_EQ(log[0].transactionType, game::CoinTransactionReason::PURCHASE);
       EXPECT_EQ(log[0].coins, 10000);
     }
     std::vector<std::string> expected = {"PrepareBuycom.zkp.coin_1"};
@@ -114,17 +118,17 @@ TEST(RedlinePurchases, TheStoresAnswerDecidesWhatTheFirstCoinPackGives) {
 }
 
 TEST(RedlinePurchases, ADeferredPurchaseLetsTheNextOneInAndIsGrantedTenSecondsLater) {
-  // Bought at frame 250 and again at 330; each is deferred a second later and approved
-  // 10 s after that: nothing is granted by frame 900, both once by frame 1100.
-  for (int frames : {900, 1100}) {
+  // Bought at frame 90 and again at 170; each is deferred a second later and approved
+  // 10 s after that: nothing is granted by frame 740, both once by frame 950.
+  for (int frames : {740, 950}) {
     SCOPED_TRACE(frames);
     Data d;
-    auto r = runRedline(d.args("defer", frames, d.script({250, 330})));
+    auto r = runRedline(d.args("defer", frames, d.script({90, 170})));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(countOf(r.output, "_purchaseInProgress com.zkp.coin_1"), 2) << r.output;
     EXPECT_EQ(countOf(r.output, "Please wait, purchase in progress"), 0);
     EXPECT_EQ(countOf(r.output, "Purchase deferred: com.zkp.coin_1"), 2);
-    const bool later = frames == 1100;
+    const bool later = frames == 950;
     EXPECT_EQ(d.coins(), later ? 21000 : 1000);
     EXPECT_EQ(d.coinLog().size(), later ? 2u : 0u);
     EXPECT_EQ(d.transactions().size(), later ? 0u : 2u) << "kept on disk until finished";
@@ -135,7 +139,7 @@ TEST(RedlinePurchases, APurchaseApprovedWhenTheGameIsKilledIsGrantedOnceAtTheNex
   Data d;
   // Paced like a player's game, so that the kill lands between approval and delivery.
   const std::string log = d.dir + "/killed.log";
-  int pid = testing_support::spawnRedline(d.args("approve", 3000, d.script({250}), /*fast=*/false), log);
+  int pid = testing_support::spawnRedline(d.args("approve", 3000, d.script({90}), /*fast=*/false), log);
   ASSERT_GT(pid, 0);
   std::string transactionId;
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
