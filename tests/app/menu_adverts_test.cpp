@@ -10,28 +10,16 @@
 #include <vector>
 
 #include "engine/store/sqlite_store.h"
+#include "tests/support/output_lines.h"
 #include "tests/support/run_redline.h"
 
 namespace fs = std::filesystem;
 using testing_support::makeTempDir;
+using testing_support::countOf;
+using testing_support::inOrder;
 using testing_support::runRedline;
 
 namespace {
-
-int countOf(const std::string& out, const std::string& line) {
-  int n = 0;
-  for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
-  return n;
-}
-
-void expectInOrder(const std::string& out, const std::vector<std::string>& lines) {
-  size_t from = 0;
-  for (const auto& line : lines) {
-    size_t at = out.find(line, from);
-    ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
-    from = at + 1;
-  }
-}
 
 TEST(RedlineMenuAdverts, AFreeRideStartsThroughThePreRacePanelWithOrWithoutAnAdvert) {
   for (const char* fill : {"fill", "nofill"}) {
@@ -56,21 +44,21 @@ TEST(RedlineMenuAdverts, AFreeRideStartsThroughThePreRacePanelWithOrWithoutAnAdv
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string& out = r.output;
     EXPECT_EQ(countOf(out, "Loading scene \"game\""), 1) << out;
-    expectInOrder(out, {"menu screen: FREERIDE_MENU", "dump-ui on frame 540", "Loading scene \"game\"",
-                        "dump-ui on frame 542"});
+    EXPECT_TRUE(inOrder(out, {"menu screen: FREERIDE_MENU", "dump-ui on frame 540", "Loading scene \"game\"",
+                        "dump-ui on frame 542"}));
     const size_t started = out.find("menu screen: FREERIDE_MENU");
     if (std::string(fill) == "fill") {
       // Loaded at start and kept hidden; the panel shows it, and it is seen.
-      expectInOrder(out, {"Banner view loaded an ad with response : ", "Hiding banner view.",
+      EXPECT_TRUE(inOrder(out, {"Banner view loaded an ad with response : ", "Hiding banner view.",
                           "menu screen: FREERIDE_MENU", "Showing banner view.", "Banner view recorded an impression.",
-                          "Hiding banner view.", "Loading scene \"game\""});
+                          "Hiding banner view.", "Loading scene \"game\""}));
     } else {
       // The high unit fails, the panel asks again on the low unit, which fails too; no advert shows.
-      expectInOrder(out, {"Creating banner view.redline-desktop/banner/high",
+      EXPECT_TRUE(inOrder(out, {"Creating banner view.redline-desktop/banner/high",
                           "[error] Banner view failed to load an ad with error : No fill.", "Destroying banner view.",
                           "menu screen: FREERIDE_MENU", "Creating banner view.redline-desktop/banner/low",
                           "Loading banner ad.", "[error] Banner view failed to load an ad with error : No fill.",
-                          "Loading scene \"game\""});
+                          "Loading scene \"game\""}));
       // ...and the delayed retry, 5 s after the first failure, is on the low unit as well.
       EXPECT_EQ(countOf(out, "Creating banner view.redline-desktop/banner/low"), 2) << out;
       EXPECT_EQ(out.find("Showing banner view.", started), std::string::npos) << out;

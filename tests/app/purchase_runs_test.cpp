@@ -18,10 +18,13 @@
 
 #include "core/coin_transaction.h"
 #include "engine/store/sqlite_store.h"
+#include "tests/support/output_lines.h"
 #include "tests/support/run_redline.h"
 
 namespace fs = std::filesystem;
 using testing_support::makeTempDir;
+using testing_support::countOf;
+using testing_support::inOrder;
 using testing_support::runRedline;
 
 namespace {
@@ -81,12 +84,6 @@ struct Data {
     return in ? nlohmann::json::parse(in)["transactions"] : nlohmann::json::array();
   }
 };
-
-int countOf(const std::string& out, const std::string& line) {
-  int n = 0;
-  for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
-  return n;
-}
 
 TEST(RedlinePurchases, TheStoresAnswerDecidesWhatTheFirstCoinPackGives) {
   struct Case {
