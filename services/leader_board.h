@@ -90,7 +90,7 @@ class LeaderBoard : public engine::Component {
   engine::Text* _amountText = nullptr;
   // The row template: builds one row under the parent it is given.
   std::function<LeaderBoardItem*(engine::GameObject* parent)> _leaderBoardItem;
-  float rowHeight = 52;  // rows are stacked from the top of their parent at this pitch
+  float rowHeight = 48;  // rows are stacked from the top of their parent at this pitch
 
   engine::SubscriptionSet bindings;  // the buttons' clicks
 
