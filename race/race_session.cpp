@@ -15,6 +15,7 @@
 #include "race/bike_controller.h"
 #include "race/level_environment.h"
 #include "race/traffic_manager.h"
+#include "services/game_center_manager.h"
 #include "race_ui/extra_life_dialog.h"
 #include "race_ui/game_over_screen.h"
 #include "race_ui/race_loading_screen.h"
@@ -307,7 +308,11 @@ void RaceSession::nextButtonClicked() {
 }
 
 void RaceSession::highScoresClicked() { taskAfterSignIn = SignInFollowUp::DISPLAYLEADERBOARDS; }
-void RaceSession::authenticationSucceeded(const std::string&) { taskAfterSignIn = SignInFollowUp::NONE; }
+void RaceSession::authenticationSucceeded(const std::string&) {
+  if (taskAfterSignIn == SignInFollowUp::DISPLAYLEADERBOARDS)
+    if (auto* games = GameCenterManager::Instance()) games->ShowLeaderBoard();
+  taskAfterSignIn = SignInFollowUp::NONE;
+}
 
 void RaceSession::playerMadeCrash(CollisionSide) {
   // A met mission is already over; its closing second ignores crashes.

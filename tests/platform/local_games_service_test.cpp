@@ -44,6 +44,12 @@ class LocalGamesServiceTest : public testing_support::EngineFixture {
   }
   static fs::perms mode(const std::string& path) { return fs::status(path).permissions() & fs::perms::all; }
   std::string file(const std::string& name) const { return dir + "/games_service/" + name; }
+  // Whether a file of that name was moved aside as "<name>.broken-<time>".
+  bool movedAside(const std::string& name) const {
+    for (auto& e : fs::directory_iterator(dir + "/games_service"))
+      if (e.path().filename().string().rfind(name + ".broken-", 0) == 0) return true;
+    return false;
+  }
 
   std::string dir;
 };
@@ -60,10 +66,7 @@ TEST_F(LocalGamesServiceTest, TheLocalUserKeepsItsIdInTheDataFolder) {
   // A damaged user file is moved aside and a new user begins.
   std::ofstream(file("local_user.json")) << "{\"id\": \"../../etc\"}";
   EXPECT_NE(signedIn()->localUserId(), id);
-  bool aside = false;
-  for (auto& e : fs::directory_iterator(dir + "/games_service"))
-    aside |= e.path().filename().string().rfind("local_user.json.broken-", 0) == 0;
-  EXPECT_TRUE(aside);
+  EXPECT_TRUE(movedAside("local_user.json"));
 }
 
 TEST_F(LocalGamesServiceTest, TheSavedGameIsWrittenWholeAndPrivateAndReadBack) {
@@ -182,10 +185,7 @@ TEST_F(LocalGamesServiceTest, ADamagedBoardFileIsMovedAsideAndTheBoardsStartAgai
   std::ofstream(file("leaderboards.json")) << "{\"boards\": [1, 2";
   auto s = signedIn();
   EXPECT_EQ(s->topScores(LocalGamesService::kHighDistanceBoard).size(), 9u);
-  bool aside = false;
-  for (auto& e : fs::directory_iterator(dir + "/games_service"))
-    aside |= e.path().filename().string().rfind("leaderboards.json.broken-", 0) == 0;
-  EXPECT_TRUE(aside);
+  EXPECT_TRUE(movedAside("leaderboards.json"));
 }
 
 TEST_F(LocalGamesServiceTest, AnswersWaitForTheMainLoopAndAreDroppedWhenTheirOwnerIsGone) {
