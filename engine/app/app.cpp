@@ -52,7 +52,11 @@ void App::runFrame() {
 
   Input::beginFrame();
   backend_->pollEvents(*this);
-  if (script_) script_->apply(Time::frameCount());
+  if (script_ && !script_->apply(Time::frameCount())) {
+    log::error("Input script: {}", script_->failure());
+    exitCode_ = kExitInputScript;
+    quit_ = true;
+  }
   HttpClient::deliverCompleted();
 
   World& world = World::current();
@@ -80,7 +84,7 @@ int App::run() {
   }
   World::current().applicationQuit();
   Prefs::flush();
-  return 0;
+  return exitCode_;
 }
 
 }  // namespace engine

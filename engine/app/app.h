@@ -28,6 +28,9 @@ struct AppConfig {
 
 class App {
  public:
+  // run()'s exit code when the input script cannot carry out an entry.
+  static constexpr int kExitInputScript = 4;
+
   App(AppConfig config, std::unique_ptr<Backend> backend);
   ~App();
   static App* current();
@@ -47,6 +50,7 @@ class App {
   std::unique_ptr<Backend> backend_;
   std::optional<InputScript> script_;
   bool quit_ = false;
+  int exitCode_ = 0;
   bool paused_ = false;
   std::chrono::steady_clock::time_point started_, lastFrame_;
 };

@@ -1,9 +1,12 @@
 #include "engine/input/input_script.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_lookup.h"
 
 namespace engine {
 
@@ -21,12 +24,14 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     auto hash = line.find('#');
     if (hash != std::string::npos) line = line.substr(0, hash);
     std::istringstream in(line);
-    int64_t frame;
-    if (!(in >> frame)) {
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      return fail("expected a frame number");
-    }
-    if (frame < 1) return fail("frames count from 1");
+    std::string number;
+    if (!(in >> number)) continue;  // blank
+    int64_t frame = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), frame);
+    if (ec == std::errc::invalid_argument || end != number.data() + number.size()) return fail("expected a frame number");
+    if (ec == std::errc() && frame < 1) return fail("frames count from 1");
+    if (ec == std::errc::result_out_of_range || frame > kMaxFrame)
+      return fail("frame " + number + " is out of range (1 to " + std::to_string(kMaxFrame) + ")");
     Entry e;
     if (!(in >> e.kind)) return fail("missing entry kind");
     if (e.kind == "key") {
@@ -72,6 +77,16 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       script.entries_.emplace(frame, down);
       script.entries_.emplace(frame + 1, up);
       continue;
+    } else if (e.kind == "click") {
+      std::getline(in >> std::ws, e.name);
+      e.name.erase(e.name.find_last_not_of(" \t\r") + 1);
+      if (e.name.empty()) return fail("expected: click <path>");
+      Entry up = e;
+      up.kind = "click-up";
+      script.entries_.emplace(frame, e);
+      script.entries_.emplace(frame + 1, up);
+      continue;
+    } else if (e.kind == "dump-ui") {
     } else {
       return fail("unknown entry '" + e.kind + "'");
     }
@@ -93,11 +108,27 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
   return s;
 }
 
-void InputScript::apply(int64_t frame) {
+bool InputScript::apply(int64_t frame) {
   auto [begin, end] = entries_.equal_range(frame);
   for (auto it = begin; it != end; ++it) {
     const Entry& e = it->second;
-    if (e.kind == "key") Input::setKey(keyFromName(e.name), e.action == "down");
+    if (e.kind == "click") {
+      std::string why;
+      auto at = UiLookup::centreOf(e.name, why);
+      if (!at) {
+        failure_ = "frame " + std::to_string(frame) + ": cannot click " + e.name + ": " + why;
+        return false;
+      }
+      Input::pointerDown(0, *at);
+      clickedAt_ = *at;
+    } else if (e.kind == "click-up") {
+      // Released where it went down, as a player's click is, wherever the object went since.
+      Input::pointerUp(0, clickedAt_);
+    } else if (e.kind == "dump-ui") {
+      auto targets = UiLookup::pressTargets();
+      log::info("dump-ui on frame {}: {} objects take presses", frame, targets.size());
+      for (const PressTarget& t : targets) log::info("dump-ui {} at {} {}", t.path, t.centre.x, t.centre.y);
+    } else if (e.kind == "key") Input::setKey(keyFromName(e.name), e.action == "down");
     else if (e.kind == "pointer") {
       Vector2 p{e.a, e.b};
       if (e.action == "down") Input::pointerDown(e.id, p);
@@ -108,6 +139,7 @@ void InputScript::apply(int64_t frame) {
     else if (e.kind == "tilt") Input::setAcceleration({e.a, e.b, e.c});
     else if (e.kind == "text") Input::addText(e.text);
   }
+  return true;
 }
 
 }  // namespace engine

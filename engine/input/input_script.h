@@ -10,8 +10,11 @@
 //   <frame> tilt <x> <y> <z>
 //   <frame> text <characters...>
 //   <frame> back                       the back key pressed and released
+//   <frame> click <path>               pointer 0 down at the centre of the active UI object
+//                                      at that path from the scene root, up on the next frame
+//   <frame> dump-ui                    logs every object a press reaches: path and centre
 //
-// Frames count from 1, as Time::frameCount does.
+// Frames count from 1, as Time::frameCount does, up to kMaxFrame.
 #pragma once
 
 #include <cstdint>
@@ -20,15 +23,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 class InputScript {
  public:
+  // Far beyond any run (about 500 years at 60 frames a second), and far from overflowing.
+  static constexpr int64_t kMaxFrame = 1'000'000'000'000;
+
   // Parses the text; on a bad line returns nothing and sets error to "line N: why".
   static std::optional<InputScript> parse(const std::string& text, std::string& error);
   static std::optional<InputScript> load(const std::string& path, std::string& error);
   // Feeds every entry of this frame into Input (call after Input::beginFrame).
-  void apply(int64_t frame);
+  // False when an entry cannot be carried out (a click on no such object); the
+  // reason is in failure().
+  bool apply(int64_t frame);
+  const std::string& failure() const { return failure_; }
   int64_t lastFrame() const { return entries_.empty() ? 0 : entries_.rbegin()->first; }
 
  private:
@@ -38,6 +49,8 @@ class InputScript {
     int id = 0;
   };
   std::multimap<int64_t, Entry> entries_;
+  std::string failure_;
+  Vector2 clickedAt_;
 };
 
 }  // namespace engine

@@ -16,15 +16,6 @@ namespace engine {
 namespace {
 const bool registered = ProcessState::add("EventSystem", [] { EventSystem::current().reset(); });
 
-Component* findHandler(GameObject* from, int kind) {
-  for (GameObject* g = from; g; g = g->parent())
-    for (auto& c : g->components())
-      if (auto* h = dynamic_cast<PointerHandler*>(c.get());
-          h && !c->isDestroyed() && c->isActiveAndEnabled() && (h->pointerEvents() & kind))
-        return c.get();
-  return nullptr;
-}
-
 template <typename Fn>
 void send(Component* c, const char* what, Fn fn) {
   auto* h = dynamic_cast<PointerHandler*>(c);
@@ -42,6 +33,15 @@ Selectable* selectableFrom(GameObject* from) {
   return nullptr;
 }
 }  // namespace
+
+Component* EventSystem::handlerFor(GameObject* from, int events) {
+  for (GameObject* g = from; g; g = g->parent())
+    for (auto& c : g->components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+          h && !c->isDestroyed() && c->isActiveAndEnabled() && (h->pointerEvents() & events))
+        return c.get();
+  return nullptr;
+}
 
 EventSystem& EventSystem::current() {
   static EventSystem system;
@@ -113,9 +113,9 @@ void EventSystem::press(int id, Pointer& p, Vector2 at) {
   p.hit = hit;
   setSelected(selectableFrom(hit));
   if (!hit) return;
-  p.press = findHandler(hit, kPointerDown);
-  p.click = findHandler(hit, kPointerClick);
-  p.drag = findHandler(hit, kBeginDrag | kDrag | kEndDrag);
+  p.press = handlerFor(hit, kPointerDown);
+  p.click = handlerFor(hit, kPointerClick);
+  p.drag = handlerFor(hit, kBeginDrag | kDrag | kEndDrag);
   p.eligibleForClick = true;
   PointerEventData e{id, at, {}, at, hit, p.press ? p.press->gameObject() : nullptr, false};
   if (Component* c = p.press.get()) send(c, "Pointer down", [&](PointerHandler& h) { h.onPointerDown(e); });
@@ -145,7 +145,7 @@ void EventSystem::release(int id, Pointer& p, Vector2 at) {
   GameObject* hit = raycast(at);
   PointerEventData e{id, at, {}, p.pressPosition, hit, p.press ? p.press->gameObject() : nullptr, p.dragging};
   if (Component* c = p.press.get()) send(c, "Pointer up", [&](PointerHandler& h) { h.onPointerUp(e); });
-  if (Component* c = p.click.get(); c && p.eligibleForClick && hit && findHandler(hit, kPointerClick) == c)
+  if (Component* c = p.click.get(); c && p.eligibleForClick && hit && handlerFor(hit, kPointerClick) == c)
     send(c, "Click", [&](PointerHandler& h) { h.onPointerClick(e); });
   if (Component* d = p.drag.get(); d && p.dragging) send(d, "End drag", [&](PointerHandler& h) { h.onEndDrag(e); });
   p.pressed = p.dragging = false;

@@ -25,6 +25,9 @@ class EventSystem {
   // The top-most raycast target's object under a screen point, or null.
   GameObject* raycast(Vector2 screenPoint) const;
   bool isPointerOverUi(int pointerId = 0) const;
+  // The first active handler taking any of these events (PointerEvent bits),
+  // from the object up through its parents; null when none does.
+  static Component* handlerFor(GameObject* from, int events);
   Selectable* selected() const;
   void setSelected(Selectable* selectable);
   void reset();

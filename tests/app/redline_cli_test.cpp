@@ -52,11 +52,39 @@ TEST(RedlineCli, ACorruptStoreIsMovedAsideAndTheGameStillStarts) {
 }
 
 TEST(RedlineCli, AnInputScriptWithABadLineIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1 key down Space\nnot a line\n", "line 2"},
+      {"9223372036854775807 key tap Space\n", "line 1: frame 9223372036854775807 is out of range"},
+  };
   auto dir = makeTempDir();
   std::string script = dir + "/bad.txt";
-  std::ofstream(script) << "1 key down Space\nnot a line\n";
-  auto r = runRedline({"--headless", "--fast", "--frames", "5", "--data-dir", dir, "--input-script", script});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.output.find("line 2"), std::string::npos) << r.output;
+  for (auto [text, message] : cases) {
+    std::ofstream(script) << text;
+    auto r = runRedline({"--headless", "--fast", "--frames", "5", "--data-dir", dir, "--input-script", script});
+    EXPECT_EQ(r.exitCode, 2) << text;
+    EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+  }
+  fs::remove_all(dir);
+}
+
+// The boot scene waits a second (60 frames), then the stand-in menu is up.
+TEST(RedlineCli, AScriptedClickOnTheFreeRideButtonStartsARace) {
+  auto dir = makeTempDir();
+  std::ofstream(dir + "/click.txt") << "90 dump-ui\n90 click InterimMenu/freeRide\n";
+  auto r = runRedline({"--headless", "--fast", "--frames", "100", "--data-dir", dir, "--input-script", dir + "/click.txt"});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("dump-ui InterimMenu/freeRide at 640 450"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Loading scene \"game\""), std::string::npos) << r.output;
+  fs::remove_all(dir);
+}
+
+TEST(RedlineCli, AScriptedClickOnNoSuchObjectNamesThePathAndExitsFour) {
+  auto dir = makeTempDir();
+  std::ofstream(dir + "/click.txt") << "90 click InterimMenu/noSuchButton\n";
+  auto r = runRedline({"--headless", "--fast", "--frames", "500", "--data-dir", dir, "--input-script", dir + "/click.txt"});
+  EXPECT_EQ(r.exitCode, 4) << r.output;
+  EXPECT_NE(r.output.find("[error] Input script: frame 90: cannot click InterimMenu/noSuchButton"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("Loading scene \"game\""), std::string::npos) << r.output;
   fs::remove_all(dir);
 }

@@ -3,26 +3,19 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input_script.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_lookup.h"
 
 namespace testing_support {
 
 using engine::Vector2;
 
 Vector2 UiDriver::centreOf(const std::string& path) const {
-  engine::GameObject* go = engine::GameObject::findInScene(path);
-  EXPECT_TRUE(go) << "no object at " << path;
-  if (!go) return {-1, -1};
-  auto* rt = go->getComponent<engine::RectTransform>();
-  EXPECT_TRUE(rt) << path << " has no RectTransform";
-  engine::Canvas* canvas = rt ? rt->canvas() : nullptr;
-  EXPECT_TRUE(canvas) << path << " is not on a canvas";
-  if (!canvas) return {-1, -1};
-  return canvas->canvasToScreen(rt->canvasRect().center());
+  std::string why;
+  auto centre = engine::UiLookup::centreOf(path, why);
+  EXPECT_TRUE(centre) << why;
+  return centre.value_or(Vector2{-1, -1});
 }
 
 void UiDriver::play(const std::vector<std::pair<int, std::string>>& lines, int framesAfter) {

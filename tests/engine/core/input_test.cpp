@@ -45,6 +45,11 @@ TEST(InputScriptTest, BadLinesNameTheLine) {
       {"0 key down Space", "line 1: frames count from 1"},
       {"1 wiggle", "line 1: unknown entry 'wiggle'"},
       {"1 button down 12", "line 1: buttons are 0 to 9"},
+      {"1 click   ", "line 1: expected: click <path>"},
+      {"-4 tap 1 1", "line 1: frames count from 1"},
+      // Past the frame limit, and past what a 64-bit frame number holds: no overflow.
+      {"9223372036854775807 key tap Space", "line 1: frame 9223372036854775807 is out of range (1 to 1000000000000)"},
+      {"99999999999999999999 tap 1 1", "line 1: frame 99999999999999999999 is out of range (1 to 1000000000000)"},
   };
   for (auto [text, expected] : cases) {
     std::string error;
