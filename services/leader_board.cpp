@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/i18n/localized_text.h"
-#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -95,11 +94,6 @@ void LeaderBoard::onEnable() {
 
 void LeaderBoard::onDestroy() {
   if (g_instance == this) g_instance = nullptr;
-}
-
-void LeaderBoard::update() {
-  // The service's own view sits above this screen and takes the back key itself.
-  if (container && container->activeSelf() && engine::Input::backPressed() && !(service() && service()->nativeViewOpen())) OnClickBackBtn();
 }
 
 // ---------------------------------------------------------------- opening and tabs

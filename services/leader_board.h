@@ -6,6 +6,7 @@
 //
 // An answer fills only its own board's lists and is drawn only under that
 // board's tab; the rows follow the scores, each taking the profile of its user.
+// The back key is the menu's: its back walk closes the screen like the back button.
 #pragma once
 
 #include <cstdint>
@@ -105,7 +106,6 @@ class LeaderBoard : public engine::Component {
 
   void awake() override;
   void onEnable() override;
-  void update() override;
   void onDestroy() override;
 
  private:

@@ -243,7 +243,7 @@ TEST_F(LeaderBoardTest, SignedOutBothTabsKeepTheLoadingNoticeAndAnOwnRankOffTheL
   EXPECT_EQ(shownRows().size(), 9u);
 }
 
-TEST_F(LeaderBoardTest, BackAndEscapeCloseItAndTheLastButtonOpensTheServicesOwnBoard) {
+TEST_F(LeaderBoardTest, BackClosesItAndTheLastButtonOpensTheServicesOwnBoard) {
   scriptBoards();
   signIn();
   screen->display();
@@ -254,8 +254,6 @@ TEST_F(LeaderBoardTest, BackAndEscapeCloseItAndTheLastButtonOpensTheServicesOwnB
   EXPECT_FALSE(LeaderBoard::isOpen());
   screen->display();
   EXPECT_TRUE(LeaderBoard::isOpen());
-  testing_support::UiDriver(*app).tapKey(engine::Key::Escape);
-  EXPECT_FALSE(LeaderBoard::isOpen());
 }
 
 // Both tabs against the desktop's own service, as a player sees them.
