@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/asset_paths.h"
+#include "engine/app/screen.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/ui/text.h"
 #include "platform/games_service_view.h"
 #include "platform/local_games_service.h"
@@ -203,6 +206,7 @@ TEST_F(LocalGamesServiceTest, AnswersWaitForTheMainLoopAndAreDroppedWhenTheirOwn
 }
 
 TEST_F(LocalGamesServiceTest, TheServicesOwnViewsArePlainPanelsThatCloseOnEscape) {
+  engine::Screen::setSize(1280, 720);
   auto s = signedIn();
   s->reportScore(200000, LocalGamesService::kHighScoreBoard, {}, {});
   s->showLeaderboardsUI();
@@ -213,6 +217,17 @@ TEST_F(LocalGamesServiceTest, TheServicesOwnViewsArePlainPanelsThatCloseOnEscape
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getComponent<engine::Text>()->text(), "You") << "the best score leads the column";
   EXPECT_NE(view->find("column1/line9"), nullptr);
+  step();
+  {
+    auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
+    ASSERT_NE(device, nullptr);
+    device->clear({0, 0, 0, 1});
+    engine::UiRenderer::draw(*device);
+    const auto pictures = fs::path(testing::TempDir()) / "redline-games-service";
+    fs::create_directories(pictures);
+    EXPECT_TRUE(device->savePng((pictures / "games_service_leaderboards.png").string()));
+    EXPECT_LT(device->pixel(640, 400).r, 0.2f) << "the panel covers what lies below";
+  }
 
   testing_support::UiDriver(*app).tapKey(engine::Key::Escape);
   EXPECT_FALSE(s->nativeViewOpen());
