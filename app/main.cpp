@@ -1,7 +1,13 @@
 // The redline executable: flags, backend choice, the store, the first scene, the loop.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "engine/app/app.h"
@@ -16,19 +22,83 @@
 #include "engine/store/key_value_store.h"
 #include "engine/store/sqlite_store.h"
 #include "platform/local_games_service.h"
+#include "scenes/core_services.h"
 #include "scenes/scene_catalog.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 3;
+// About six months of frames at 60 a second: more is a typing slip, not a run.
+constexpr uint64_t kMaxFrames = 1'000'000'000;
+constexpr double kMinStep = 0.0001, kMaxStep = 1.0;
 
 struct Flags {
   engine::AppConfig app;
   std::string dataDir, window, logLevel = "info", scene = "boot", inputScript;
-  int64_t seed = -1;
+  std::string frames, seed, fixedStep;  // checked by hand for messages in words
   std::map<std::string, std::string> passed;  // options the game reads by name
 };
+
+int usage(const std::string& message) {
+  std::fprintf(stderr, "redline: %s\n", message.c_str());
+  return kExitUsage;
+}
+
+// Decimal digits only: no sign, no spaces, no fraction. Nothing for other text;
+// `tooLarge` for digits past what 64 bits hold.
+std::optional<uint64_t> wholeNumber(const std::string& text, bool& tooLarge) {
+  tooLarge = false;
+  uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ptr != end || !(text[0] >= '0' && text[0] <= '9')) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) tooLarge = true;
+  if (ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+// The flags CLI11 takes as text, checked with messages a player can act on.
+std::optional<std::string> checkNumbers(Flags& f, bool framesGiven, bool seedGiven, bool stepGiven) {
+  bool tooLarge = false;
+  if (framesGiven) {
+    auto n = wholeNumber(f.frames, tooLarge);
+    if (tooLarge || (n && *n > kMaxFrames))
+      return "--frames " + f.frames + " is more than any run needs (at most " + std::to_string(kMaxFrames) + ")";
+    if (!n || *n == 0) return "--frames must be a positive whole number, not \"" + f.frames + "\"";
+    f.app.frames = static_cast<int64_t>(*n);
+  }
+  if (seedGiven) {
+    auto n = wholeNumber(f.seed, tooLarge);
+    if (!n) return "--seed must be a positive whole number (or 0), not \"" + f.seed + "\"";
+    engine::Random::seed(*n);
+  }
+  if (stepGiven) {
+    double step = 0;
+    const char* end = f.fixedStep.data() + f.fixedStep.size();
+    auto [ptr, ec] = std::from_chars(f.fixedStep.data(), end, step);
+    if (f.fixedStep.empty() || ptr != end || ec != std::errc() || !std::isfinite(step) || step < kMinStep ||
+        step > kMaxStep)
+      return "--fixed-step must be a number of seconds from 0.0001 to 1, not \"" + f.fixedStep + "\"";
+    f.app.fixedStep = step;
+    f.app.fixedStepGiven = true;
+  }
+  return std::nullopt;
+}
+
+// The screenshot is written after the last frame: a path that cannot take it
+// is refused before the run rather than after it.
+std::optional<std::string> checkScreenshotPath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return "cannot write the screenshot " + path + ": it is a folder";
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (!fs::is_directory(folder, ec)) return "cannot write the screenshot " + path + ": there is no folder " + folder.string();
+  if (::access(folder.c_str(), W_OK) != 0)
+    return "cannot write the screenshot " + path + ": the folder " + folder.string() + " cannot be written";
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -36,10 +106,9 @@ int main(int argc, char** argv) {
   Flags f;
   CLI::App cli{"Redline: a motorcycle traffic-racing game"};
   cli.add_flag("--headless", f.app.headless, "Run without a window or sound device");
-  cli.add_option("--frames", f.app.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--frames", f.frames, "Stop after N frames");
   cli.add_flag("--fast", f.app.fast, "Do not pace frames to real time");
-  auto* step = cli.add_option("--fixed-step", f.app.fixedStep, "Seconds of game time per frame")
-                   ->check(CLI::Range(0.0001, 1.0));
+  cli.add_option("--fixed-step", f.fixedStep, "Seconds of game time per frame (0.0001 to 1)");
   cli.add_option("--data-dir", f.dataDir, "Folder for the saved data");
   cli.add_option("--screenshot", f.app.screenshot, "Write a PNG of the last frame (use with --frames)");
   cli.add_option("--window", f.window, "Window size WxH")
@@ -49,7 +118,7 @@ int main(int argc, char** argv) {
           },
           "WxH"));
   cli.add_flag("--fullscreen", f.app.fullscreen, "Start in full screen");
-  cli.add_option("--seed", f.seed, "Seed of the random numbers")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", f.seed, "Seed of the random numbers");
   cli.add_option("--log-level", f.logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
   cli.add_option("--scene", f.scene, "Scene to start in (developer option)");
@@ -80,22 +149,33 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : kExitUsage;
   }
 
+  if (auto problem = checkNumbers(f, cli.count("--frames") > 0, cli.count("--seed") > 0, cli.count("--fixed-step") > 0))
+    return usage(*problem);
+  if (!f.app.screenshot.empty())
+    if (auto problem = checkScreenshotPath(f.app.screenshot)) return usage(*problem);
+  if (cli.count("--data-dir") > 0 && f.dataDir.empty()) return usage("--data-dir needs the name of a folder");
+
   engine::log::Level level;
   engine::log::parseLevel(f.logLevel, level);
   engine::log::setLevel(level);
-  f.app.fixedStepGiven = step->count() > 0;
   if (!f.window.empty()) std::sscanf(f.window.c_str(), "%dx%d", &f.app.width, &f.app.height);
-  if (f.seed >= 0) engine::Random::seed(static_cast<uint64_t>(f.seed));
   for (auto& [name, value] : f.passed)
     if (cli.count("--" + name) > 0) engine::LaunchOptions::set(name, value);
 
-  engine::DataFolder::set(engine::DataFolder::resolve(f.dataDir));
-  engine::DataFolder::ensure(engine::DataFolder::path());
+  if (std::string error; !game::loadShippedData(error))
+    return usage("the game's data is broken: " + error + "\nReinstall the game, or point $REDLINE_ASSETS_DIR at its assets.");
+
+  // A game that cannot keep what the player does must not let them play.
+  const std::string dataDir = engine::DataFolder::resolve(f.dataDir);
+  if (std::string reason; !engine::DataFolder::usable(dataDir, reason))
+    return usage("cannot keep the saved data in " + dataDir + ": " + reason +
+                 ".\nName a folder you can write with --data-dir DIR (or $REDLINE_DATA_DIR).");
+  engine::DataFolder::set(dataDir);
   auto store = engine::SqliteStore::open(engine::DataFolder::path());
   engine::Prefs::use(store.get());
-
-  // Without a sound device the game plays silent rather than stopping.
-  engine::AudioDevice::open(f.app.headless);
+  struct StoreInUse {
+    ~StoreInUse() { engine::Prefs::use(nullptr); }  // on every way out, before the store goes
+  } storeInUse;
 
   std::unique_ptr<engine::Backend> backend;
   engine::SdlBackend* window = nullptr;
@@ -110,16 +190,23 @@ int main(int argc, char** argv) {
   }
 
   engine::App app(f.app, std::move(backend));
+  const char* kHeadlessHint = "Without a display, run it headless, for example: redline --headless --frames 600\n";
   if (!app.open()) {
     if (window)
-      std::fprintf(stderr,
-                   "redline: cannot open a window (%s).\n"
-                   "Without a display, run it headless, for example: redline --headless --frames 600\n",
-                   window->error().c_str());
+      std::fprintf(stderr, "redline: cannot open a window (%s).\n%s", window->error().c_str(), kHeadlessHint);
     else
       std::fprintf(stderr, "redline: cannot start the %s backend\n", app.backend().name());
     return kExitNoDisplay;
   }
+  // SDL falls back to drivers that draw nowhere: a window no one can see is no window.
+  if (window)
+    if (const std::string driver = window->videoDriver(); driver == "offscreen" || driver == "dummy") {
+      std::fprintf(stderr, "redline: cannot open a window: there is no display (SDL's \"%s\" video driver draws nowhere).\n%s",
+                   driver.c_str(), kHeadlessHint);
+      return kExitNoDisplay;
+    }
+  // Without a sound device the game plays silent rather than stopping.
+  engine::AudioDevice::open(f.app.headless);
   if (!f.inputScript.empty()) {
     std::string error;
     auto script = engine::InputScript::load(f.inputScript, error);
@@ -139,7 +226,5 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   engine::SceneManager::loadSceneNow(f.scene);
-  int code = app.run();
-  engine::Prefs::use(nullptr);
-  return code;
+  return app.run();
 }

@@ -1,5 +1,10 @@
 #include "core/catalog_loader.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -9,6 +14,7 @@
 
 #include "core/mission_catalog.h"
 #include "core/race_catalog.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -49,19 +55,15 @@ class Entry {
   int integer(const char* key) {
     const Json& v = raw(key);
     if (!v.is_number_integer()) fail(std::string("\"") + key + "\" must be a whole number");
-    auto value = v.get<int64_t>();
-    if (value < INT32_MIN || value > INT32_MAX) fail(std::string("\"") + key + "\" is out of range");
-    return static_cast<int>(value);
+    // Read as unsigned past 2^63, where a signed read would wrap round.
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(INT32_MAX)
+                               : v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
+      fail(std::string("\"") + key + "\" is out of range");
+    return static_cast<int>(v.get<int64_t>());
   }
   int integer(const char* key, int fallback) { return present(key) ? integer(key) : fallback; }
 
-  float number(const char* key) {
-    const Json& v = raw(key);
-    if (!v.is_number()) fail(std::string("\"") + key + "\" must be a number");
-    double d = v.get<double>();
-    if (!std::isfinite(d)) fail(std::string("\"") + key + "\" must be finite");
-    return static_cast<float>(d);
-  }
+  float number(const char* key) { return toFloat(raw(key), std::string("\"") + key + "\""); }
   float number(const char* key, float fallback) { return present(key) ? number(key) : fallback; }
 
   bool flag(const char* key, bool fallback) {
@@ -101,10 +103,7 @@ class Entry {
     if (!v.is_array() || v.size() != count)
       fail(std::string("\"") + key + "\" must be a list of " + std::to_string(count) + " numbers");
     std::vector<float> out;
-    for (const auto& x : v) {
-      if (!x.is_number()) fail(std::string("\"") + key + "\" must be a list of numbers");
-      out.push_back(x.get<float>());
-    }
+    for (const auto& x : v) out.push_back(toFloat(x, std::string("\"") + key + "\""));
     return out;
   }
 
@@ -133,6 +132,13 @@ class Entry {
   }
 
  private:
+  // A number a float holds: finite and within its range.
+  float toFloat(const Json& v, const std::string& what) const {
+    if (!v.is_number()) fail(what + " must be a number");
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= FLT_MAX)) fail(what + " is out of range");
+    return static_cast<float>(d);
+  }
   bool present(const char* key) {
     used_.insert(key);
     return has(key);
@@ -163,7 +169,7 @@ Json readFile(const std::string& path) {
   buffer << in.rdbuf();
   try {
     return Json::parse(buffer.str());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number no double holds (1e999)
     throw LoadFailure{path + ": not valid JSON (" + e.what() + ")"};
   }
 }
@@ -191,6 +197,9 @@ void eachOf(Entry& parent, const Json& list, const std::string& listName, Fn&& f
     e.done();
   }
 }
+
+constexpr int kMaxPrizeWeight = 10000;
+constexpr float kMaxPrizeWait = 60;
 
 // Bars in the garage divide by these, so no bike may go past them fully upgraded.
 constexpr float maxSpeedScale = 450, accelerationScale = 100, handlingScale = 250, brakingScale = 250, nitroScale = 8;
@@ -388,7 +397,7 @@ std::string join(const std::string& root, const char* file) { return (std::files
 
 }  // namespace
 
-std::string CatalogLoader::assetRoot() { return std::string(REDLINE_SOURCE_DIR) + "/assets"; }
+std::string CatalogLoader::assetRoot() { return engine::AssetPaths::root(); }
 
 Loaded<std::vector<BikeModel>> CatalogLoader::loadBikes(const std::string& path) {
   return guarded<std::vector<BikeModel>>([&] {
@@ -506,7 +515,7 @@ Loaded<std::vector<CasePrizePiece>> CatalogLoader::loadCasePrizes(const std::str
     Json json = readFile(path);
     Entry root(json, path, "");
     std::vector<CasePrizePiece> pieces;
-    int weight = 0;
+    int64_t weight = 0;
     eachOf(root, root.list("prizes"), "prizes", [&](Entry& e, size_t) {
       CasePrizePiece p;
       p.type = e.name<CasePrizeKind>("type");
@@ -516,8 +525,11 @@ Loaded<std::vector<CasePrizePiece>> CatalogLoader::loadCasePrizes(const std::str
       p.count = e.integer("count", 0);
       p.realCount = e.integer("realCount");
       if (p.type != CasePrizeKind::CAR) e.require(p.amount > 0, "\"amount\" must be above 0");
-      e.require(p.realCount >= 0, "\"realCount\" is negative");
-      e.require(p.waitDuration > 0, "\"waitDuration\" must be above 0");
+      e.require(p.count >= 0, "\"count\" is negative");
+      // The reel draws from a list holding each piece realCount times.
+      e.require(p.realCount >= 0 && p.realCount <= kMaxPrizeWeight,
+                "\"realCount\" must be within 0.." + std::to_string(kMaxPrizeWeight));
+      e.require(p.waitDuration > 0 && p.waitDuration <= kMaxPrizeWait, "\"waitDuration\" must be within 0..60 s");
       weight += p.realCount;
       pieces.push_back(p);
     });
@@ -580,12 +592,36 @@ std::string lower(std::string text) {
   return text;
 }
 
-// The terms the catalogues show must all have an English text.
-void checkTerms(const std::string& path, const CareerData& career) {
+// One object of texts, as the localisation merges it.
+Json readTermTable(const std::string& path) {
+  mustOpen(path);
   Json json = readFile(path);
   if (!json.is_object()) throw LoadFailure{path + ": must be one object of terms"};
   for (const auto& [key, value] : json.items())
     if (!value.is_string()) throw LoadFailure{path + ": \"" + key + "\": the text must be a string"};
+  return json;
+}
+
+// The shipped tables, and any other table the folder holds, must all read.
+void checkTermTables(const std::string& root) {
+  for (const char* table : catalog_files::termTables) readTermTable(join(root, table));
+  std::error_code ec;
+  std::vector<std::string> found;
+  for (auto it = std::filesystem::recursive_directory_iterator(join(root, "i18n"), ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".json") found.push_back(it->path().string());
+  std::sort(found.begin(), found.end());
+  for (const auto& path : found) readTermTable(path);
+}
+
+void checkSyncedDefaults(const std::string& path) {
+  mustOpen(path);
+  if (!readFile(path).is_object()) throw LoadFailure{path + ": must be one object of settings"};
+}
+
+// The terms the catalogues show must all have an English text.
+void checkTerms(const std::string& path, const CareerData& career) {
+  Json json = readTermTable(path);
   std::vector<std::string> needed;
   for (int i = 1; i <= 18; ++i) needed.push_back("mission" + std::to_string(i));
   for (int m = 0; m < enumCount<RaceMode>(); ++m) {
@@ -641,9 +677,9 @@ Loaded<GameData> CatalogLoader::loadGameData(const std::string& root) {
       check(out.value.career.maps[m].races, "maps[" + std::to_string(m) + "].races");
     check(out.value.career.dailyRaces, "dailyRaces");
     check(out.value.career.rewardRaces, "rewardRaces");
-    std::string terms = join(root, catalog_files::terms);
-    mustOpen(terms);
-    checkTerms(terms, out.value.career);
+    checkTerms(join(root, catalog_files::terms), out.value.career);
+    checkTermTables(root);
+    checkSyncedDefaults(join(root, catalog_files::syncedDefaults));
     return true;
   });
   if (!checked.ok()) {

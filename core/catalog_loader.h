@@ -51,11 +51,17 @@ inline constexpr const char* casePrizes = "case_prizes.json";
 inline constexpr const char* weatherSlots = "weather_slots.json";
 inline constexpr const char* controlModes = "control_modes.json";
 inline constexpr const char* terms = "i18n/en/catalog.json";
+inline constexpr const char* syncedDefaults = "synced_settings_default.json";
+// Every term table the game ships: each must be there, one object of texts.
+inline constexpr const char* termTables[] = {"i18n/en.json",           "i18n/de.json",
+                                             "i18n/en/catalog.json",   "i18n/en/interim_menu.json",
+                                             "i18n/en/race_hud.json",  "i18n/en/race_results.json"};
 }  // namespace catalog_files
 
 class CatalogLoader {
  public:
-  // The folder the game's data lives in.
+  // The folder the game's data lives in: the one lookup every file of assets/
+  // goes through (engine::AssetPaths).
   static std::string assetRoot();
 
   static Loaded<std::vector<BikeModel>> loadBikes(const std::string& path);
@@ -66,7 +72,9 @@ class CatalogLoader {
   static Loaded<std::vector<WeatherSlot>> loadWeatherSlots(const std::string& path);
   static Loaded<std::vector<ControlModeMapping>> loadControlModes(const std::string& path);
 
-  // Every file of a data folder, with the checks that span files (rivals on the roster).
+  // Every file of a data folder, with the checks that span files (rivals on the
+  // roster, the terms the catalogues show), the default synced settings and the
+  // term tables.
   static Loaded<GameData> loadGameData(const std::string& root = assetRoot());
   // The same, logged on failure; the scene builders call this.
   static bool loadGameDataLogged(GameData& out, const std::string& root = assetRoot());

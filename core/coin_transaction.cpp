@@ -4,18 +4,15 @@
 
 #include <cctype>
 
+#include "core/json_reader.h"
+#include "engine/core/log.h"
+
 namespace game {
 
 namespace {
 
-bool validDate(const engine::DateTime& d) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12) return false;
-  if (d.day < 1 || d.day > kDays[d.month - 1]) return false;
-  bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-  if (d.month == 2 && d.day == 29 && !leap) return false;
-  return d.hour >= 0 && d.hour < 24 && d.minute >= 0 && d.minute < 60 && d.second >= 0 && d.second < 60;
-}
+// A log of entries nests two deep; this is far past anything it could hold.
+constexpr size_t kMaxEntryDepth = 64;
 
 // Reads exactly n digits at text[pos].
 bool digits(const std::string& text, size_t& pos, size_t n, int& out) {
@@ -67,7 +64,7 @@ bool CoinTransaction::parseDate(const std::string& text, engine::DateTime& d, in
     if (n == 0) return false;
     for (; n < 7; ++n) t *= 10;
   }
-  if (!literal(text, p, 'Z') || p != text.size() || !validDate(r)) return false;
+  if (!literal(text, p, 'Z') || p != text.size() || !r.valid()) return false;
   d = r;
   ticks = t;
   return true;
@@ -110,12 +107,36 @@ std::optional<std::vector<CoinTransaction>> CoinTransaction::listFromText(const 
   auto j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<CoinTransaction> out;
-  for (auto& e : j) {
-    auto t = fromJson(e);
-    if (!t) return std::nullopt;
-    out.push_back(*t);
-  }
+  for (auto& e : j)
+    if (auto t = fromJson(e)) out.push_back(*t);
   return out;
+}
+
+std::string CoinTransaction::appendToLog(const std::string& text, const CoinTransaction& entry, size_t limit) {
+  using Ordered = nlohmann::ordered_json;
+  Ordered log = Ordered::array();
+  if (!text.empty()) {
+    // Writing a text back recurses on its depth: one nested past all reason is left alone.
+    if (jsonNestingDepth(text) > kMaxEntryDepth) {
+      engine::log::error("The coin log nests deeper than any entry; kept as it was, without this change of {} coins",
+                         entry.coins);
+      return text;
+    }
+    Ordered parsed = Ordered::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_array()) {
+      engine::log::error("The coin log is not a list ({} bytes); it starts afresh", text.size());
+    } else {
+      log = std::move(parsed);
+      size_t unreadable = 0;
+      for (const auto& e : log) unreadable += fromJson(e) ? 0 : 1;
+      if (unreadable > 0)
+        engine::log::warn("The coin log holds {} entr{} it cannot read; kept as they are", unreadable,
+                          unreadable == 1 ? "y" : "ies");
+    }
+  }
+  log.push_back(entry.toJson());
+  if (log.size() > limit) log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(log.size() - limit));
+  return log.dump();
 }
 
 }  // namespace game

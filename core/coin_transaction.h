@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,10 +29,16 @@ struct CoinTransaction {
   static std::string formatDate(const engine::DateTime& utc, int32_t ticks);
   static bool parseDate(const std::string& text, engine::DateTime& utc, int32_t& ticks);
 
-  // The whole log as stored (no white space), and back; nothing when the text
-  // is not a list of valid entries.
+  // The whole log as stored (no white space), and the entries of a stored text
+  // that can be read, skipping the others; nothing when the text is no list.
   static std::string listToText(const std::vector<CoinTransaction>& list);
   static std::optional<std::vector<CoinTransaction>> listFromText(const std::string& text);
+
+  // The stored log with `entry` appended and the oldest entries dropped past
+  // `limit`. Entries it cannot read are kept as they stand, so no credit ever
+  // loses what came before; only a text that is no list starts afresh. Both
+  // are logged.
+  static std::string appendToLog(const std::string& text, const CoinTransaction& entry, size_t limit);
 };
 
 }  // namespace game

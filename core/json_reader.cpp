@@ -1,11 +1,31 @@
 #include "core/json_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
 
 namespace game {
+
+size_t jsonNestingDepth(std::string_view text) {
+  size_t depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
 
 bool JsonReader::has(const char* key) const {
   auto it = object_.find(key);

@@ -7,10 +7,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
 using Json = nlohmann::ordered_json;
+
+// How deeply the arrays and objects of a JSON text nest (0 for a plain value),
+// read from the text without building anything, so it serves to refuse a text
+// whose depth would make the recursive parts of the JSON library (copying,
+// writing) run out of stack.
+size_t jsonNestingDepth(std::string_view text);
 
 class JsonReader {
  public:

@@ -54,21 +54,8 @@ void MenuSoundManager::awake() {
   if (!menuMusicSource || !miniGameMusicSource) registerInterfaceSounds();
   if (!menuMusicSource) menuMusicSource = musicSource(gameObject(), "menuMusic", kMenuMusicPath);
   if (!miniGameMusicSource) miniGameMusicSource = musicSource(gameObject(), "miniGameMusic", kMiniGameMusicPath);
-  audioList.clear();
-  for (size_t e = 0; e < pool.size(); ++e) {
-    auto& entry = pool[e];
-    entry.realTime = true;  // a paused race's buttons still click
-    entry.length = static_cast<int>(entry.clips.size());
-    entry.sources.assign(entry.clips.size(), nullptr);
-    for (size_t c = 0; c < entry.clips.size(); ++c) {
-      const auto& clip = entry.clips[c];
-      auto* go = engine::GameObject::create(clip ? clip->name() : entry.name, gameObject());
-      auto* source = go->addComponent<engine::AudioSource>();
-      source->setClip(clip);
-      entry.sources[c] = source;
-    }
-    audioList[entry.type] = e;  // a later entry of one id replaces an earlier one
-  }
+  for (auto& entry : pool) entry.realTime = true;  // a paused race's buttons still click
+  audioList = buildSoundPool(pool, gameObject());
 }
 
 void MenuSoundManager::start() {
@@ -90,17 +77,13 @@ void MenuSoundManager::onDestroy() {
 }
 
 bool MenuSoundManager::playFromPool(SoundEffectId id) {
-  auto it = audioList.find(id);
-  if (it == audioList.end() || it->second >= pool.size()) {
-    engine::log::warn("Interface sound {} has no pool entry", enumName(id));
-    return false;
-  }
-  auto& entry = pool[it->second];
-  if (entry.length <= 0 || entry.sources.empty()) {
+  SoundBankEntry* entry = findPooledSound(pool, audioList, id, "Interface sound");
+  if (!entry) return false;
+  if (entry->length <= 0 || entry->sources.empty()) {
     engine::log::warn("Interface sound {} has no clips", enumName(id));
     return false;
   }
-  return entry.play();
+  return entry->play();
 }
 
 void MenuSoundManager::musicVolumeChanged(float v) {

@@ -37,7 +37,7 @@ class MenuSoundManager : public engine::Component {
   engine::AudioSource* menuMusicSource = nullptr;
   engine::AudioSource* miniGameMusicSource = nullptr;
   std::vector<SoundBankEntry> pool;
-  std::map<SoundEffectId, size_t> audioList;  // id -> index into pool
+  SoundPoolLookup audioList;  // id -> index into pool
 
   // False (logged) for an id without an entry or an entry without clips;
   // false (silently) when the entry drops the play as too soon.

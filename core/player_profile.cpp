@@ -19,7 +19,6 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/store/key_value_store.h"
-#include "services/game_play_data.h"
 
 namespace game {
 
@@ -164,10 +163,15 @@ void PlayerProfile::setCoins(int value) {
   coinsChanged.raise();
 }
 
+void PlayerProfile::addLocalDataVersion() {
+  int version = Prefs::getInt("version", 0);
+  if (version < INT_MAX) Prefs::setInt("version", version + 1);
+}
+
 int PlayerProfile::addCoins(int coin, CoinTransactionReason coinType) {
   _coins = saturate(int64_t(coins()) + coin);
   Prefs::setInt("coins", _coins);
-  GamePlayData::AddLocalDataVersion();
+  addLocalDataVersion();
   coinsChanged.raise();
   storeCoinTransaction(coin, coinType);
   return _coins;
@@ -176,7 +180,7 @@ int PlayerProfile::addCoins(int coin, CoinTransactionReason coinType) {
 int PlayerProfile::removeCoins(int coin, CoinTransactionReason coinType) {
   _coins = saturate(int64_t(coins()) - coin);
   Prefs::setInt("coins", _coins);
-  GamePlayData::AddLocalDataVersion();
+  addLocalDataVersion();
   coinsChanged.raise();
   storeCoinTransaction(saturate(-int64_t(coin)), coinType);
   return _coins;
@@ -184,21 +188,12 @@ int PlayerProfile::removeCoins(int coin, CoinTransactionReason coinType) {
 
 void PlayerProfile::storeCoinTransaction(int coin, CoinTransactionReason coinType) {
   std::string text = Prefs::getString("cointransactions", "");
-  std::vector<CoinTransaction> log;
-  if (text.empty()) {
-    Prefs::setString("cointransactions", "[]");
-  } else if (auto parsed = CoinTransaction::listFromText(text)) {
-    log = std::move(*parsed);
-  } else {
-    Prefs::setString("cointransactions", "[]");
-  }
+  if (text.empty()) Prefs::setString("cointransactions", "[]");
   CoinTransaction entry;
   entry.transactionType = coinType;
-  entry.date = engine::Clock::nowUtc();
+  entry.date = engine::DateTime::fromUnix(engine::Clock::nowUnix(entry.dateTicks));
   entry.coins = coin;
-  log.push_back(entry);
-  if (log.size() > kMaxCoinLog) log.erase(log.begin(), log.end() - kMaxCoinLog);
-  Prefs::setString("cointransactions", CoinTransaction::listToText(log));
+  Prefs::setString("cointransactions", CoinTransaction::appendToLog(text, entry, kMaxCoinLog));
 }
 
 std::string PlayerProfile::latestCointransactions() const { return Prefs::getString("cointransactions", ""); }
@@ -216,16 +211,37 @@ void PlayerProfile::setTickets(int value) {
 
 // ---------------------------------------------------------------- experience and level
 
+namespace {
+
+// The largest float below 2^31: past it a float no longer converts to an int.
+constexpr float kIntLimit = 2147483520.0f;
+
+int truncated(float v) { return v < kIntLimit ? static_cast<int>(v) : INT_MAX; }
+
+// Whatever the store holds, a level the arithmetic below can work on: 1 up to
+// the top of the last level (its fraction never completes it).
+float saneLevel(float v) {
+  static const float top = std::nextafter(static_cast<float>(PlayerProfile::kMaxPlayerLevel + 1), 0.0f);
+  if (!(v >= 1.0f)) return 1.0f;  // NaN too
+  return std::min(v, top);
+}
+
+}  // namespace
+
 float PlayerProfile::level() {
-  if (_level < 0) _level = Prefs::getFloat("playerLevel", 1.0f);
+  if (_level < 0) {
+    const float stored = Prefs::getFloat("playerLevel", 1.0f);
+    _level = saneLevel(stored);
+    if (_level != stored) engine::log::warn("profile: level {} is out of range; using {}", stored, _level);
+  }
   return _level;
 }
 
 void PlayerProfile::setLevel(float value) {
   int before = playerLevel();
-  _level = value;
-  Prefs::setFloat("playerLevel", value);
-  if (std::fabs(value) > static_cast<float>(before)) levelChanged.raise();
+  _level = saneLevel(value);
+  Prefs::setFloat("playerLevel", _level);
+  if (std::fabs(_level) > static_cast<float>(before)) levelChanged.raise();
 }
 
 int PlayerProfile::playerLevel() { return static_cast<int>(std::floor(level())); }
@@ -234,11 +250,14 @@ int PlayerProfile::playerXP() { return getXpForLevel(level()); }
 
 int PlayerProfile::getMaxXpForLevel(float lvl) {
   float whole = 10.0f * std::floor(lvl);
-  return static_cast<int>(whole * whole + 100.0f);
+  float max = whole * whole + 100.0f;
+  return max == max ? truncated(max) : INT_MAX;
 }
 
 int PlayerProfile::getXpForLevel(float lvl) {
-  return static_cast<int>((lvl - std::floor(lvl)) * static_cast<float>(getMaxXpForLevel(lvl)));
+  float fraction = lvl - std::floor(lvl);
+  if (!(fraction >= 0.0f && fraction < 1.0f)) return 0;  // an infinite or NaN level holds nothing
+  return truncated(fraction * static_cast<float>(getMaxXpForLevel(lvl)));
 }
 
 void PlayerProfile::addXP(int xp) {
@@ -255,8 +274,12 @@ void PlayerProfile::addXP(int xp) {
   };
   settle();
   int need = max - cur;
-  while (xp > need) {
+  // Each pass completes a level, and the levels end at kMaxPlayerLevel.
+  while (xp > need && l < static_cast<float>(kMaxPlayerLevel)) {
+    const float before = l;
     l += static_cast<float>(need) / static_cast<float>(max);
+    // Where a float is too coarse to show the step, the level is complete all the same.
+    if (!(l > before)) l = std::floor(before) + 1.0f;
     max = getMaxXpForLevel(l);
     cur = getXpForLevel(l);
     xp -= need;
@@ -504,7 +527,7 @@ void PlayerProfile::SetMultiPlayerRewardCollected(const std::string& reward, boo
 
 std::string PlayerProfile::GetMultiplayerStartDay() const {
   engine::DateTime now = engine::Clock::nowLocal();
-  int64_t days = (now.dateOnly().toUnix() - engine::DateTime{2018, 1, 1}.toUnix()) / 86400;
+  int64_t days = now.dayNumber() - engine::DateTime{2018, 1, 1}.dayNumber();
   int64_t within = ((days % 3) + 3) % 3;  // before 2018 the periods run on the same grid
   return profile_dates::formatDate(now.addDays(static_cast<int>(3 - within)));
 }

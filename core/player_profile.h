@@ -86,6 +86,9 @@ class PlayerProfile : public engine::Component {
   // new balance. The balance may go below zero; it saturates at the int limits.
   int addCoins(int coin, CoinTransactionReason coinType);
   int removeCoins(int coin, CoinTransactionReason coinType);
+  // Raises the save version ("version") by one, so the next cloud-save merge
+  // treats the local data as newer; works before the profile object exists.
+  static void addLocalDataVersion();
   void storeCoinTransaction(int coin, CoinTransactionReason coinType);
   std::string latestCointransactions() const;
   int tickets();
@@ -97,6 +100,9 @@ class PlayerProfile : public engine::Component {
   int playerLevel();
   float xpPercent();
   int playerXP();
+  // Levels past this are out of reach and past where the experience a level
+  // needs still fits an int: a stored level is clamped into 1..this on reading.
+  static constexpr int kMaxPlayerLevel = 1000;
   static int getXpForLevel(float lvl);
   static int getMaxXpForLevel(float lvl);
   void addXP(int xp);

@@ -8,15 +8,6 @@ namespace game::profile_dates {
 
 namespace {
 
-bool valid(const engine::DateTime& d) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > kDays[d.month - 1])
-    return false;
-  bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-  if (d.month == 2 && d.day == 29 && !leap) return false;
-  return d.hour >= 0 && d.hour < 24 && d.minute >= 0 && d.minute < 60 && d.second >= 0 && d.second < 60;
-}
-
 // Matches text against a pattern of '9' (one digit) and literal characters.
 bool scan(const std::string& text, const char* pattern, int* fields) {
   size_t n = 0;
@@ -50,7 +41,7 @@ bool parseDate(const std::string& text, engine::DateTime& out) {
   int f[3];
   if (!scan(text, "9999-99-99", f)) return false;
   engine::DateTime d{f[0], f[1], f[2], 0, 0, 0};
-  if (!valid(d)) return false;
+  if (!d.valid()) return false;
   out = d;
   return true;
 }
@@ -59,7 +50,7 @@ bool parseDateTime(const std::string& text, engine::DateTime& out) {
   int f[6];
   if (!scan(text, "9999-99-99T99:99:99", f)) return false;
   engine::DateTime d{f[0], f[1], f[2], f[3], f[4], f[5]};
-  if (!valid(d)) return false;
+  if (!d.valid()) return false;
   out = d;
   return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -33,5 +35,16 @@ struct SoundBankEntry {
   bool play();
   void setVolume(float v);
 };
+
+// The lookup of a manager's pool by sound id: index into the pool.
+using SoundPoolLookup = std::map<SoundEffectId, size_t>;
+
+// Sets up a manager's pool: each entry gets one audio source per clip, on a
+// child of `parent` named after the clip, and is registered under its id (a
+// later entry of one id replaces an earlier one).
+SoundPoolLookup buildSoundPool(std::vector<SoundBankEntry>& pool, engine::GameObject* parent);
+// The pool's entry for `id`, or none with a warning that names `what` ("race sound").
+SoundBankEntry* findPooledSound(std::vector<SoundBankEntry>& pool, const SoundPoolLookup& lookup, SoundEffectId id,
+                                const char* what);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The settings server's reply to a sync.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,12 @@
 namespace game {
 
 struct SyncResponse {
+  // Settings records nest four deep; a reply nested past this is refused
+  // before anything recurses on it.
+  static constexpr size_t kMaxDepth = 32;
+  // The most of a reply a log line shows.
+  static constexpr size_t kMaxLoggedBytes = 4096;
+
   // The settings object in its cache form, as received; none when the reply has
   // no "settings" object. Kept as JSON so that keys the server left out stay
   // distinguishable from values it sent.
@@ -17,11 +24,14 @@ struct SyncResponse {
   float level = 0.0f;  // sent by the server, not used
   std::optional<std::string> pass;
 
-  // Nullopt when the text is not JSON or not a JSON object.
+  static bool tooDeep(const std::string& text);
+  // Nullopt when the text is not JSON, not a JSON object, or too deep.
   static std::optional<SyncResponse> parse(const std::string& text);
-  // The reply text fit for a log line: the pass replaced by "***" wherever it
-  // appears. Text that is not JSON is not shown at all.
-  static std::string redactedForLog(const std::string& text);
+  // The reply text fit for a log line, cut to kMaxLoggedBytes: every member
+  // named "pass", at any depth, and every occurrence of a pass's value (the one
+  // stored for the player, or one the reply carries) replaced by "***". Text
+  // that is not JSON, or too deep, is not shown at all.
+  static std::string redactedForLog(const std::string& text, const std::string& storedPass);
 };
 
 }  // namespace game

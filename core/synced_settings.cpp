@@ -240,7 +240,7 @@ void SyncedSettings::Init() {
   try {
     const std::string text = engine::Prefs::getString(kCacheKey, "");
     if (!text.empty()) {
-      Json data = Json::parse(text, nullptr, false);
+      Json data = jsonNestingDepth(text) > SyncResponse::kMaxDepth ? Json(nullptr) : Json::parse(text, nullptr, false);
       if (data.is_discarded() || !data.is_object()) {
         engine::log::error("Settings deserilization error");
       } else if (JsonReader(data, "settings").getInt("versionCode", 0) < versionCode) {
@@ -336,7 +336,14 @@ engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
     co_return;
   }
   const std::string& body = (*result)->body;
-  engine::log::info("Settings sync reply: {}", SyncResponse::redactedForLog(body));
+  if (SyncResponse::tooDeep(body)) {
+    engine::log::error("Settings sync reply refused: it nests deeper than {} levels ({} bytes)", SyncResponse::kMaxDepth,
+                       body.size());
+    co_return;
+  }
+  const PlayerProfile* asking = PlayerProfile::instance();
+  const std::string storedPass = asking ? asking->pass() : "";
+  engine::log::info("Settings sync reply: {}", SyncResponse::redactedForLog(body, storedPass));
   try {
     auto reply = SyncResponse::parse(body);
     PlayerProfile* profile = PlayerProfile::instance();
@@ -366,7 +373,7 @@ engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
       }
     }
   } catch (const std::exception& e) {
-    engine::log::error("{}", SyncResponse::redactedForLog(body));
+    engine::log::error("{}", SyncResponse::redactedForLog(body, storedPass));
     engine::log::error("{}", e.what());
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
+#include "ui_kit/shared_screens.h"
 
 namespace game {
 
@@ -18,13 +19,19 @@ PromotionPopup* PromotionPopup::instance() {
   return instance_;
 }
 
+// The results of a race offer the promotion through its link.
 void PromotionPopup::awake() {
   (void)registered;
   instance_ = this;
+  PromotionPopupLink::hasPromotion = [] { return hasPromotion(); };
+  PromotionPopupLink::display = [this] { display(); };
 }
 
 void PromotionPopup::onDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  PromotionPopupLink::hasPromotion = nullptr;
+  PromotionPopupLink::display = nullptr;
 }
 
 bool PromotionPopup::hasPromotion() {

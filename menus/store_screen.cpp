@@ -35,13 +35,21 @@ bool StoreScreen::isOpen() {
   return s && s->container && s->container->activeInHierarchy();
 }
 
+// Screens of other folders (the race's dialogs) open the store through its link.
 void StoreScreen::awake() {
   (void)registered;
   instance_ = this;
+  StoreScreenLink::display = [this](StoreTab tab) { display(tab); };
+  StoreScreenLink::hide = [this](bool force) { hide(force); };
+  StoreScreenLink::isOpen = [] { return isOpen(); };
 }
 
 void StoreScreen::onDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  StoreScreenLink::display = nullptr;
+  StoreScreenLink::hide = nullptr;
+  StoreScreenLink::isOpen = nullptr;
 }
 
 void StoreScreen::display(StoreTab tab) {

@@ -17,8 +17,9 @@ namespace game {
 class StoreScreen : public engine::Component {
  public:
   using customModePurchasedDelegate = engine::Event<>;
-  static inline engine::Event<> ticketPurchased;
-  static inline customModePurchasedDelegate customModePurchased;
+  // The purchase events are the link's, so screens of other folders hear them.
+  static inline engine::Event<>& ticketPurchased = StoreScreenLink::ticketPurchased;
+  static inline customModePurchasedDelegate& customModePurchased = StoreScreenLink::customModePurchased;
 
   // The screen stored when it woke, else the first one in the scene (or none).
   static StoreScreen* instance();

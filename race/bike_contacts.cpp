@@ -10,8 +10,7 @@
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
-#include "race_ui/race_controls.h"
-#include "race_ui/race_hud.h"
+#include "race/race_input.h"
 
 namespace game {
 
@@ -100,7 +99,7 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
       session->playerMadeCrash(side);
     }
     crashEffectAt(side);
-    if (RaceHud::instance) RaceHud::instance->displayBrokenGlass(v.x < carTransform->position().x);
+    hardHit.raise(v.x < carTransform->position().x);
     playerSound(this, SoundEffectId::CRASH, true);
     // An oncoming vehicle pushes the bike backwards while it coasts.
     currentSpeed = v.isSameDirection ? vehicleSpeed : -vehicleSpeed;
@@ -172,12 +171,12 @@ void BikeController::contactStay(CollisionSide side, const TouchedVehicle& v) {
 }
 
 void BikeController::handleLeftSideHit() {
-  currentStrafeSpeed = RaceControls::steeringAngle > 0 ? cachedCarData().upgradedHandling : 0.0f;
+  currentStrafeSpeed = RaceInput::steeringAngle > 0 ? cachedCarData().upgradedHandling : 0.0f;
   if (RaceSession::gameStatus() == GameStatus::INGAME) currentSpeed -= 1.3f * engine::Time::deltaTime();
 }
 
 void BikeController::handleRightSideHit() {
-  currentStrafeSpeed = RaceControls::steeringAngle < 0 ? cachedCarData().upgradedHandling : 0.0f;
+  currentStrafeSpeed = RaceInput::steeringAngle < 0 ? cachedCarData().upgradedHandling : 0.0f;
   if (RaceSession::gameStatus() == GameStatus::INGAME) currentSpeed -= 1.3f * engine::Time::deltaTime();
 }
 
@@ -220,7 +219,7 @@ void BikeController::hitRoadSide(bool isLeft) {
     return;
   }
   if (auto* s = RaceSession::instance()) s->playerMadeCrash(CollisionSide::NONE);
-  if (RaceHud::instance) RaceHud::instance->displayBrokenGlass(isLeft);
+  hardHit.raise(isLeft);
   crashEffectAt(isLeft ? CollisionSide::LEFT : CollisionSide::RIGHT);
   currentSpeed = 0;
   playerSound(this, SoundEffectId::CRASH, true);

@@ -7,6 +7,7 @@
 #include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "race/bike_presentation.h"
@@ -14,8 +15,8 @@
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
-#include "race_ui/opponent_finder.h"
-#include "race_ui/race_controls.h"
+#include "race/opponent_finder.h"
+#include "race/race_input.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ using engine::Vector3;
 namespace mathf = engine::mathf;
 
 namespace {
+const bool registered = engine::ProcessState::add("BikeController", [] {
+  BikeController::opponentRecording = nullptr;
+  BikeController::hardHit.clear();
+});
+
 // Stand-in for a bike template until the bike models land: the transforms the
 // drive model moves, nothing drawn.
 GameObject* buildPlainBike(const std::string& model, GameObject* parent) {
@@ -140,6 +146,7 @@ const BikeDataSnapshot& BikeController::cachedCarData() {
 }
 
 void BikeController::awake() {
+  (void)registered;
   carTransform = &transform();
   auto* go = gameObject();
   auto find = [go](const char* name) -> engine::Transform* {
@@ -341,14 +348,14 @@ void BikeController::playerStep(float dt) {
   }
   bool busy = false;
   if (status == GameStatus::INGAME) {
-    steeringAngle = RaceControls::steeringAngle;
+    steeringAngle = RaceInput::steeringAngle;
     if (frontLifting || frontLifted || frontLiftDowning) steeringAngle *= 1 - 0.75f * frontLiftDuration;
 
-    if (RaceControls::isBrakePressed) {
+    if (RaceInput::isBrakePressed) {
       currentSpeed -= d.upgradedBraking * dt;
       if (carStatus != BikeStatus::SMALL_HIT) currentSpeed = std::max(currentSpeed, baseSpeed);
       turnStopsOn();
-    } else if (RaceControls::isGasPressed || RaceSession::isNitroDown) {
+    } else if (RaceInput::isGasPressed || RaceSession::isNitroDown) {
       busy = currentGear > 2 && std::abs(steeringAngle) > 0.3f;
       if (!isChangingGear) {
         turnStopsOff();

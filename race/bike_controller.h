@@ -12,6 +12,7 @@
 #include "core/bike_model.h"
 #include "core/game_types.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/resources.h"
 #include "engine/core/math.h"
 #include "race/bike_data_snapshot.h"
@@ -156,6 +157,9 @@ class BikeController : public engine::Component {
   std::optional<OpponentPathSample> nextCarPositionData, previousCarPositionData;
   // The recorded run the opponent replays (the online match's data).
   static inline OpponentRecording* opponentRecording = nullptr;
+  // The player's bike went down hard, against a vehicle or the road side at
+  // speed; isLeft: struck on its left. The cockpit views crack their glass on that side.
+  static inline engine::Event<bool> hardHit;
 
   // Gear table for a top speed V and g gears: g >= 2 gives V/(g+1) x i, one gear gives 0, 20, V.
   static std::vector<float> buildGearTable(float maxSpeed, int gears);

@@ -3,7 +3,7 @@
 #include "race/bike_controller.h"
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
-#include "race_ui/race_controls.h"
+#include "race/race_input.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void BrakeSoundBinding::update() {
   auto* sound = RaceSoundManager::instance();
   if (!sound || !sound->firstStartDone()) return;
   const BikeController* bike = RaceSession::carController;
-  const bool braking = RaceControls::isBrakePressed && RaceSession::gameStatus() == GameStatus::INGAME && bike &&
+  const bool braking = RaceInput::isBrakePressed && RaceSession::gameStatus() == GameStatus::INGAME && bike &&
                        bike->carType == BikeRole::PLAYER && bike->carStatus != BikeStatus::CRASHED &&
                        bike->currentSpeed >= minSpeed;
   if (braking && !squealing_) {

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "race/bike_controller.h"
 #include "race/race_session.h"
-#include "race_ui/race_controls.h"
+#include "race/race_input.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void CockpitRig::update() {
     _transform->setRotation(Quaternion::lerp(carController->transform().rotation(), Quaternion::identity(), 0.85f));
   if (wheelTransform)
     wheelTransform->setRotation(Quaternion::lerp(wheelTransform->rotation(),
-                                                 Quaternion::euler(338, 180, RaceControls::steeringAngle * 30), 20 * dt));
+                                                 Quaternion::euler(338, 180, RaceInput::steeringAngle * 30), 20 * dt));
   if (pinForSpeed) pinForSpeed->setLocalEulerAngles({321, 180, curveForSpeed.evaluate(carController->currentSpeed)});
   if (pinForRPM) pinForRPM->setLocalEulerAngles({321, 180, curveForRPM.evaluate(carController->currentRPM)});
 }

@@ -14,8 +14,8 @@
 #include "race/level_environment.h"
 #include "race/race_profile_reads.h"
 #include "race/race_session.h"
-#include "race_ui/race_controls.h"
-#include "race_ui/race_hud.h"
+#include "race/race_input.h"
+#include "race/race_countdown.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ void RaceCamera::start() {
 }
 
 void RaceCamera::onEnable() {
-  subscriptions_ += RaceHud::screenTimerBegan.subscribe([this] { screenTimerBegan(); });
+  subscriptions_ += RaceCountdown::screenTimerBegan.subscribe([this] { screenTimerBegan(); });
   subscriptions_ += RaceSession::gameRestarted.subscribe([this] { gameRestarted(); });
   subscriptions_ += PlayerProfile::cameraChanged.subscribe([this] { cameraSettingsChanged(); });
   subscriptions_ += PlayerProfile::qualityChanged.subscribe([this](int q) { qualityChanged(q); });
@@ -177,7 +177,7 @@ void RaceCamera::follow(float dt) {
   if (shakeAnimationTime > 1) shakeAnimationTime = 0;
 
   const bool nitro = RaceSession::isNitroActive;
-  const float aim = nitro ? -1.0f : RaceControls::isGasPressed ? -0.5f : RaceControls::isBrakePressed ? 0.5f : 0.0f;
+  const float aim = nitro ? -1.0f : RaceInput::isGasPressed ? -0.5f : RaceInput::isBrakePressed ? 0.5f : 0.0f;
   acceleration += (aim - acceleration) * mathf::clamp(nitro ? 2 * dt : dt, 0.0f, 1.0f);
 
   const CameraMode mode = currentCameraSettings.mode;

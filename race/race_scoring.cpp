@@ -11,13 +11,9 @@
 #include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
 #include "race/race_session.h"
-#include "race_ui/game_over_screen.h"
 #include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
-#include "race_ui/mission_hud_bar.h"
-#include "race_ui/race_controls.h"
-#include "race_ui/race_hud.h"
-#include "race_ui/race_tutorial_overlay.h"
+#include "race/race_input.h"
 
 namespace game {
 
@@ -25,15 +21,14 @@ using engine::Time;
 
 void RaceSession::playerMadeNearPass(float direction, const std::string& carName) {
   lastSelfNearPassTime = gameClock();
-  if (auto* s = instance(); s && s->inGameController)
-    s->inGameController->playNearMissAnimation(direction, int(float(selfScoreMultiplier) * nearPassScore));
+  nearPassScored.raise(direction, int(float(selfScoreMultiplier) * nearPassScore));
   selfScore += float(selfScoreMultiplier) * nearPassScore;
   selfScoreMultiplier += 1;
   auto* s = instance();
   if (s) s->recordMultiplierChange();
   // A NoNitro race has an empty tank (nitroTotalTime 0), so the min keeps it empty.
   nitroTimeLeft = std::min(nitroTimeLeft + 0.5f, nitroTotalTime);
-  if (nitroTotalTime > 0 && willDisplayTutorialForNitro) RaceTutorialOverlay::displayNitro();
+  if (nitroTotalTime > 0 && willDisplayTutorialForNitro && s) s->showTutorial(RaceTutorialKind::Nitro);
   if (isNitroDown && !isNitroActive && s) s->nitroPressed();
   finalNearPassCount += 1;
   if (carName.find("vdl_bus") != std::string::npos) nearPassBusCount += 1;
@@ -112,7 +107,7 @@ void RaceSession::update() {
     opponentScoreMultiplier = 1;
   float v = carController ? carController->currentSpeed : 0.0f;
   finalMaxSpeed = std::max(finalMaxSpeed, v);
-  if (RaceControls::isBrakePressed) endfrontLift();
+  if (RaceInput::isBrakePressed) endfrontLift();
   // A release seen while paused or counting down takes effect once the race runs.
   if (gameStatus() == GameStatus::INGAME) {
     if (isNitroActive && !isNitroDown) endNitro();
@@ -125,12 +120,12 @@ void RaceSession::update() {
   if (willDisplayTutorialForHighSpeed && v >= 100) {
     willDisplayTutorialForHighSpeed = false;
     Time::setTimeScale(0);
-    RaceTutorialOverlay::displayHighSpeed();
+    showTutorial(RaceTutorialKind::HighSpeed);
   }
   if (carController && carController->carData().nitro > 0 && willDisplayTutorialForFrontLift && v > 120 &&
       !willDisplayTutorialForNitro) {
     willDisplayTutorialForFrontLift = false;
-    RaceTutorialOverlay::displayfrontLift();
+    showTutorial(RaceTutorialKind::FrontLift);
   }
   if (gameStatus() == GameStatus::INGAME) currentHighSpeedDuration = v >= 100 ? currentHighSpeedDuration + dt : 0.0f;
   judgeMission(dt);
@@ -156,20 +151,22 @@ void RaceSession::judgeMission(float dt) {
   rules.SetNearPassTruckCount(nearPassTruckCount);
   rules.SetEliminatedPoliceCount(eliminatedPolice);
   rules.SetNearPassWhileWheelieCount(nearPassWhileWheelieCount);
-  if (auto* bar = MissionHudBar::instance) {
+  if (missionStatChanged.hasSubscribers()) {
     for (auto [type, value] : rules.GetRulesArray()) {
       switch (type) {
-        case RuleType::ElapsedTime: bar->SetMissionStats("time_left", rules.elapsedTime); break;
+        case RuleType::ElapsedTime: missionStatChanged.raise("time_left", rules.elapsedTime); break;
         case RuleType::TimeLeft:
-          bar->SetMissionStats("time_left", std::max(0, int(float(value) * 60 - elapsedTimeFromStartGame)));
+          missionStatChanged.raise("time_left", std::max(0, int(float(value) * 60 - elapsedTimeFromStartGame)));
           break;
-        case RuleType::WrongLaneTime: bar->SetMissionStats("wrong_lane_time", rules.wrongLaneTime); break;
-        case RuleType::TotalNearPassCount: bar->SetMissionStats("near_pass", rules.totalNearPassCount); break;
-        case RuleType::NearPassBusCount: bar->SetMissionStats("near_pass", rules.nearPassBusCount); break;
-        case RuleType::NearPassPoliceCount: bar->SetMissionStats("near_pass", rules.nearPassTruckCount); break;
-        case RuleType::EliminatePolice: bar->SetMissionStats("eliminate_police", rules.eliminatedPoliceCount); break;
+        case RuleType::WrongLaneTime: missionStatChanged.raise("wrong_lane_time", rules.wrongLaneTime); break;
+        case RuleType::TotalNearPassCount: missionStatChanged.raise("near_pass", rules.totalNearPassCount); break;
+        case RuleType::NearPassBusCount: missionStatChanged.raise("near_pass", rules.nearPassBusCount); break;
+        case RuleType::NearPassPoliceCount: missionStatChanged.raise("near_pass", rules.nearPassTruckCount); break;
+        case RuleType::EliminatePolice:
+          missionStatChanged.raise("eliminate_police", rules.eliminatedPoliceCount);
+          break;
         case RuleType::NearPassWhileWheelie:
-          bar->SetMissionStats("near_pass", rules.nearPassWhileWheelieCount);
+          missionStatChanged.raise("near_pass", rules.nearPassWhileWheelieCount);
           break;
         default: break;
       }
@@ -184,8 +181,7 @@ void RaceSession::missionMet() {
   gameEnded.raise();
   if (carController) carController->stopCar();
   displayFlagAnimation();
-  if (inGameController) inGameController->hideUI();
-  if (MissionHudBar::instance) MissionHudBar::instance->SetCurrentMissionsIcon("iconCheck");
+  missionJudged.raise(true);
   isMissionFinished = true;
   startRoutine(missionCompleteRoutine());
 }
@@ -196,22 +192,21 @@ engine::Routine RaceSession::missionCompleteRoutine() {
   prepareFinalValues();
   setGameStatus(GameStatus::GAMEOVER);
   TrafficManager::hideTraffic();
-  if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(true);
+  resultsDue.raise(true);
   if (auto* sound = RaceSoundManager::instance()) sound->fadeOutMusicVolume();
   MenuSoundManager::play(SoundEffectId::AUDIENCE_WIN);
   logRunEnd("mission completed");
 }
 
 void RaceSession::missionFailed() {
-  if (MissionHudBar::instance) MissionHudBar::instance->SetCurrentMissionsIcon("iconFailed");
+  missionJudged.raise(false);
   isMissionFinished = true;
   prepareFinalValues();
   setGameStatus(GameStatus::GAMEOVER);
   gameEnded.raise();
   TrafficManager::hideTraffic();
   if (carController) carController->stopCar();
-  if (inGameController) inGameController->hideUI();
-  if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(false);
+  resultsDue.raise(false);
   if (auto* sound = RaceSoundManager::instance()) sound->fadeOutMusicVolume();
   MenuSoundManager::play(SoundEffectId::AUDIENCE_LOSE);
   logRunEnd("mission failed");

@@ -15,17 +15,11 @@
 #include "race/bike_controller.h"
 #include "race/level_environment.h"
 #include "race/traffic_manager.h"
+#include "race/opponent_finder.h"
+#include "race/race_countdown.h"
+#include "race/race_input.h"
+#include "ui_kit/shared_screens.h"
 #include "services/game_center_manager.h"
-#include "race_ui/extra_life_dialog.h"
-#include "race_ui/game_over_screen.h"
-#include "race_ui/race_loading_screen.h"
-#include "race_ui/mission_hud_bar.h"
-#include "race_ui/opponent_finder.h"
-#include "race_ui/race_controls.h"
-#include "race_ui/race_hud.h"
-#include "race_ui/race_stats_panel.h"
-#include "race_ui/race_tutorial_overlay.h"
-#include "race_ui/rival_race_controller.h"
 
 namespace game {
 
@@ -35,18 +29,12 @@ namespace {
 RaceSession* instance_ = nullptr;
 GameStatus status_ = GameStatus::INGAME;
 
-void resetStatics() {
-  instance_ = nullptr;
-  status_ = GameStatus::INGAME;
-  RaceSession::carController = RaceSession::opponentController = nullptr;
-  RaceSession::customizedGame = false;
-  RaceSession::gameStartTime = RaceSession::timePaused = 0;
+// The values every run starts from: resetProperties sets them at the start of
+// each run, the process reset too (a fresh process starts from the same).
+void resetRunValues() {
   RaceSession::selfScore = 0;
   RaceSession::selfScoreMultiplier = 1;
   RaceSession::lastSelfNearPassTime = 0;
-  RaceSession::opponentScore = 0;
-  RaceSession::opponentScoreMultiplier = 1;
-  RaceSession::lastOpponentNearPassTime = 0;
   RaceSession::crashCount = 0;
   RaceSession::nitroTimeLeft = RaceSession::nitroTotalTime = 0;
   RaceSession::isNitroActive = RaceSession::isNitroDown = RaceSession::isNitroUsed = false;
@@ -54,24 +42,48 @@ void resetStatics() {
   RaceSession::currentHighSpeedDuration = RaceSession::currentOppositeLaneDuration = 0;
   RaceSession::finalNearPassCount = 0;
   RaceSession::finalWrongLaneDuration = RaceSession::finalHighspeedDuration = RaceSession::finalFrontliftDuration = 0;
-  RaceSession::finalMaxSpeed = RaceSession::finalDistance = RaceSession::finalScore = 0;
-  RaceSession::finalXP = RaceSession::finalEliminatedPolice = RaceSession::eliminatedPolice = 0;
+  RaceSession::finalMaxSpeed = 0;
+  RaceSession::eliminatedPolice = 0;
   RaceSession::nearPassBusCount = RaceSession::nearPassTruckCount = RaceSession::nearPassWhileWheelieCount = 0;
   RaceSession::isBrakeUsed = false;
   RaceSession::elapsedTimeFromStartGame = 0;
-  RaceSession::ticketContinueLimit = 1;
   RaceSession::ticketContinueCount = 0;
+  RaceSession::multiplayerSelfFinishTime = RaceSession::multiplayerOpponentFinishTime = 0;
+}
+
+// The process's first values: a run's, and those that runs keep.
+void resetStatics() {
+  resetRunValues();
+  instance_ = nullptr;
+  status_ = GameStatus::INGAME;
+  RaceSession::carController = RaceSession::opponentController = nullptr;
+  RaceSession::customizedGame = false;
+  RaceSession::gameStartTime = RaceSession::timePaused = 0;
+  RaceSession::opponentScore = 0;
+  RaceSession::opponentScoreMultiplier = 1;
+  RaceSession::lastOpponentNearPassTime = 0;
+  RaceSession::finalDistance = RaceSession::finalScore = 0;
+  RaceSession::finalXP = RaceSession::finalEliminatedPolice = 0;
+  RaceSession::ticketContinueLimit = 1;
   RaceSession::willDisplayTutorialForHighSpeed = RaceSession::willDisplayTutorialForFrontLift =
       RaceSession::willDisplayTutorialForNitro = false;
-  RaceSession::multiplayerSelfFinishTime = RaceSession::multiplayerOpponentFinishTime = 0;
   RaceSession::isRecording = true;
   RaceSession::multiplayerDataCar.clear();
   RaceSession::multiplayerDataEvents.clear();
   RaceSession::gameMode = GameMode::FreeRide;
   RaceSession::laneType = LaneType::Oneway;
+  RaceSession::continueOfferOpen = false;
   for (auto* e : {&RaceSession::gamePaused, &RaceSession::gameResumed, &RaceSession::gameStarted,
-                  &RaceSession::gameEnded, &RaceSession::gameRestarted})
+                  &RaceSession::gameEnded, &RaceSession::gameRestarted, &RaceSession::countdownRequested,
+                  &RaceSession::gameResuming, &RaceSession::runReset, &RaceSession::runReady})
     e->clear();
+  RaceSession::nearPassScored.clear();
+  RaceSession::continueOffered.clear();
+  RaceSession::resultsDue.clear();
+  RaceSession::missionStatChanged.clear();
+  RaceSession::missionJudged.clear();
+  RaceSession::tutorialDue.clear();
+  RaceSession::rivalRaceEnded.clear();
 }
 const bool registered = engine::ProcessState::add("RaceSession", resetStatics);
 }  // namespace
@@ -88,7 +100,6 @@ float RaceSession::gameTime() { return gameClock() - gameStartTime; }
 void RaceSession::awake() {
   (void)registered;
   instance_ = this;
-  if (!inGameController) inGameController = engine::GameObject::findObjectOfType<RaceHud>(true);
 }
 
 void RaceSession::onDestroy() {
@@ -96,25 +107,25 @@ void RaceSession::onDestroy() {
 }
 
 void RaceSession::onEnable() {
-  subscriptions_ += RaceControls::frontLiftPressed.subscribe([this] { frontLiftPressed(); });
-  subscriptions_ += RaceControls::frontLiftReleased.subscribe([this] { frontLiftReleased(); });
-  subscriptions_ += RaceControls::nitroPressed.subscribe([this] { nitroPressed(); });
-  subscriptions_ += RaceControls::nitroReleased.subscribe([this] { nitroReleased(); });
-  subscriptions_ += RaceControls::brakeButtonPressed.subscribe([this] { brakePressed(); });
-  subscriptions_ += RaceControls::brakeButtonReleased.subscribe([this] { brakeReleased(); });
-  subscriptions_ += RaceControls::pausePressed.subscribe([this] { pauseButtonClicked(); });
-  subscriptions_ += RaceControls::resumePressed.subscribe([this] { resumeButtonClicked(); });
-  subscriptions_ += RaceControls::settingsPressed.subscribe([this] { settingsButtonClicked(); });
-  subscriptions_ += RaceControls::restartPressed.subscribe([this] { restartButtonClicked(); });
-  subscriptions_ += RaceControls::nextPressed.subscribe([this] { nextButtonClicked(); });
-  subscriptions_ += RaceControls::homePressed.subscribe([this] { homeButtonClicked(); });
-  subscriptions_ += RaceControls::garagePressed.subscribe([this] { garageClicked(); });
-  subscriptions_ += RaceControls::highScoresPressed.subscribe([this] { highScoresClicked(); });
-  subscriptions_ += RaceHud::screenTimerEnded.subscribe([this] { screenTimerEnded(); });
-  subscriptions_ += RaceTutorialOverlay::tutorialEnded.subscribe([this] { tutorialEnded(); });
-  subscriptions_ += RaceTutorialOverlay::frontLiftTutorialEnded.subscribe([this] { frontLiftTutorialEnded(); });
-  subscriptions_ += RaceTutorialOverlay::nitroTutorialEnded.subscribe([this] { nitroTutorialEnded(); });
-  subscriptions_ += RaceTutorialOverlay::highSpeedTutorialEnded.subscribe([this] { highSpeedTutorialEnded(); });
+  subscriptions_ += RaceInput::frontLiftPressed.subscribe([this] { frontLiftPressed(); });
+  subscriptions_ += RaceInput::frontLiftReleased.subscribe([this] { frontLiftReleased(); });
+  subscriptions_ += RaceInput::nitroPressed.subscribe([this] { nitroPressed(); });
+  subscriptions_ += RaceInput::nitroReleased.subscribe([this] { nitroReleased(); });
+  subscriptions_ += RaceInput::brakeButtonPressed.subscribe([this] { brakePressed(); });
+  subscriptions_ += RaceInput::brakeButtonReleased.subscribe([this] { brakeReleased(); });
+  subscriptions_ += RaceInput::pausePressed.subscribe([this] { pauseButtonClicked(); });
+  subscriptions_ += RaceInput::resumePressed.subscribe([this] { resumeButtonClicked(); });
+  subscriptions_ += RaceInput::settingsPressed.subscribe([this] { settingsButtonClicked(); });
+  subscriptions_ += RaceInput::restartPressed.subscribe([this] { restartButtonClicked(); });
+  subscriptions_ += RaceInput::nextPressed.subscribe([this] { nextButtonClicked(); });
+  subscriptions_ += RaceInput::homePressed.subscribe([this] { homeButtonClicked(); });
+  subscriptions_ += RaceInput::garagePressed.subscribe([this] { garageClicked(); });
+  subscriptions_ += RaceInput::highScoresPressed.subscribe([this] { highScoresClicked(); });
+  subscriptions_ += RaceCountdown::screenTimerEnded.subscribe([this] { screenTimerEnded(); });
+  subscriptions_ += RaceTutorials::tutorialEnded.subscribe([this] { tutorialEnded(); });
+  subscriptions_ += RaceTutorials::frontLiftTutorialEnded.subscribe([this] { frontLiftTutorialEnded(); });
+  subscriptions_ += RaceTutorials::nitroTutorialEnded.subscribe([this] { nitroTutorialEnded(); });
+  subscriptions_ += RaceTutorials::highSpeedTutorialEnded.subscribe([this] { highSpeedTutorialEnded(); });
 }
 
 void RaceSession::onDisable() { subscriptions_.clear(); }
@@ -172,34 +183,19 @@ void RaceSession::resetProperties() {
     s->runEndLogged_ = false;
   }
   status_ = GameStatus::STARTING;
-  RaceControls::isGasPressed = RaceControls::isBrakePressed = false;
-  if (MissionHudBar::instance) MissionHudBar::instance->ShowMissionStats(false);
+  RaceInput::isGasPressed = RaceInput::isBrakePressed = false;
+  runReset.raise();
   if (carController) carController->carStatus = BikeStatus::NORMAL;
-  selfScore = 0;
-  selfScoreMultiplier = 1;
-  lastSelfNearPassTime = 0;
-  crashCount = 0;
-  isNitroActive = isNitroDown = isNitroUsed = false;
-  isfrontLiftActive = isfrontLiftDown = false;
-  currentHighSpeedDuration = currentOppositeLaneDuration = 0;
-  finalNearPassCount = 0;
-  finalWrongLaneDuration = finalHighspeedDuration = finalFrontliftDuration = 0;
-  finalMaxSpeed = 0;
-  eliminatedPolice = 0;
-  nearPassBusCount = nearPassTruckCount = nearPassWhileWheelieCount = 0;
-  isBrakeUsed = false;
-  elapsedTimeFromStartGame = 0;
-  ticketContinueCount = 0;
-  multiplayerSelfFinishTime = multiplayerOpponentFinishTime = 0;
+  resetRunValues();
   float tank = carController ? carController->carData().upgradedNitro() : 0.0f;
   nitroTotalTime = nitroTimeLeft = std::max(tank, 0.0f);
 }
 
 void RaceSession::carReady() {
-  if (gameMode == GameMode::Missions && MissionHudBar::instance) MissionHudBar::instance->UpdateMissionBar();
+  runReady.raise();
   if (carController) carController->setEnabled(true);
   if (auto* sound = RaceSoundManager::instance()) sound->setEnabled(true);
-  RaceLoadingScreen::hide();
+  LoadingScreenLink::close();
   gameStartTime = gameClock();
   if (gameMode == GameMode::Multiplayer) {
     willDisplayTutorialForHighSpeed = willDisplayTutorialForFrontLift = willDisplayTutorialForNitro = false;
@@ -213,8 +209,7 @@ void RaceSession::carReady() {
   }
   // Bike and traffic stand while the countdown runs on real time.
   Time::setTimeScale(0);
-  if (inGameController) inGameController->startScreenTimer();
-  else screenTimerEnded();
+  startCountdown();
   PlayerProfile::setPlayCount(PlayerProfile::playCount() + 1);
 }
 
@@ -223,7 +218,7 @@ void RaceSession::screenTimerEnded() {
     engine::log::warn("online race without a connection");
   Time::setTimeScale(1);
   if (auto* profile = PlayerProfile::instance(); profile && profile->shouldDisplayTutorialForControls())
-    RaceTutorialOverlay::displayControls();
+    showTutorial(RaceTutorialKind::Controls);
   GameStatus previous = status_;
   if (previous == GameStatus::GAMEOVER) return;  // a countdown cannot revive a finished run
   status_ = GameStatus::INGAME;
@@ -240,15 +235,13 @@ void RaceSession::pauseButtonClicked() {
   prepareFinalValues();
   Time::setTimeScale(0);
   status_ = GameStatus::PAUSED;
-  if (auto* p = RaceStatsPanel::instance()) p->display();
   gamePaused.raise();
 }
 
 void RaceSession::resumeButtonClicked() {
   if (status_ != GameStatus::PAUSED) return;
-  if (auto* p = RaceStatsPanel::instance()) p->hide();
-  if (inGameController) inGameController->startScreenTimer();
-  else screenTimerEnded();
+  gameResuming.raise();
+  startCountdown();
 }
 
 void RaceSession::settingsButtonClicked() { engine::log::info("settings requested from the race"); }
@@ -260,22 +253,18 @@ void RaceSession::restartButtonClicked() {
   confirmRestart();
 }
 
+// The stats panel and the results hide, and the HUD shows again, on gameRestarted.
 void RaceSession::confirmRestart() {
-  if (auto* p = RaceStatsPanel::instance()) p->hide();
-  if (auto* results = GameOverScreen::instance()) results->hideGameOverScreen();
   status_ = GameStatus::STARTING;
   gameRestarted.raise();
   playAgain();
-  if (inGameController) inGameController->displayUI();
 }
 
 void RaceSession::playAgain() {
   Time::setTimeScale(1);
-  RaceLoadingScreen::display(false, false);
+  LoadingScreenLink::open(false, false);
   if (carController) carController->resetCar();
   if (auto* tm = TrafficManager::instance()) tm->resetTraffic();
-  if (gameMode == GameMode::Racing) RivalRaceController::resetRace();
-  if (gameMode == GameMode::Missions && MissionHudBar::instance) MissionHudBar::instance->UpdateMissionBar();
   resetProperties();
   carReady();
 }
@@ -283,7 +272,7 @@ void RaceSession::playAgain() {
 void RaceSession::leaveForMenu() {
   logRunEnd("left for the menu");
   Time::setTimeScale(1);
-  RaceLoadingScreen::display(false, false);
+  LoadingScreenLink::open(false, false);
   engine::SceneManager::loadScene("mainmenu");
 }
 
@@ -329,8 +318,8 @@ void RaceSession::playerMadeCrash(CollisionSide) {
     if (gameMode == GameMode::Racing) {
       // Only races of mode NoCrash are lost by a crash; the rival race decides that.
     } else if (gameMode != GameMode::Multiplayer) {
-      if (ticketContinueCount < ticketContinueLimit && ExtraLifeDialog::instance)
-        ExtraLifeDialog::instance->display(false);
+      if (ticketContinueCount < ticketContinueLimit && continueOffered.hasSubscribers())
+        continueOffered.raise(false);
       else
         endGame();
       return;
@@ -379,16 +368,14 @@ void RaceSession::displayGameOver() {
   logRunEnd("game over");
   if (auto* sound = RaceSoundManager::instance()) sound->fadeOutMusicVolume();
   gameEnded.raise();
-  if (inGameController) inGameController->hideUI();
-  if (auto* results = GameOverScreen::instance()) results->displayGameOverScreen(false);
+  resultsDue.raise(false);
 }
 
 void RaceSession::displayRaceEnd(bool skipRace) {
   if (gameMode != GameMode::Multiplayer) status_ = GameStatus::GAMEOVER;
   gameEnded.raise();
-  if (inGameController) inGameController->hideUI();
   displayFlagAnimation();
-  if (gameMode == GameMode::Racing) RivalRaceController::displayRaceEnd(skipRace);
+  if (gameMode == GameMode::Racing) rivalRaceEnded.raise(skipRace);
   prepareFinalValues();
   logRunEnd("race end");
 }
@@ -418,14 +405,33 @@ void RaceSession::tutorialEnded() {
   if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
 }
 
-void RaceSession::highSpeedTutorialEnded() {
-  if (inGameController) inGameController->startScreenTimer();
+void RaceSession::highSpeedTutorialEnded() { startCountdown(); }
+
+void RaceSession::startCountdown() {
+  if (countdownRequested.hasSubscribers()) countdownRequested.raise();
   else screenTimerEnded();
+}
+
+void RaceSession::showTutorial(RaceTutorialKind kind) {
+  if (tutorialDue.hasSubscribers()) {
+    tutorialDue.raise(kind);
+    return;
+  }
+  // No overlay in the scene: the tutorial is over before it began.
+  switch (kind) {
+    case RaceTutorialKind::Controls: tutorialEnded(); break;
+    case RaceTutorialKind::HighSpeed: highSpeedTutorialEnded(); break;
+    case RaceTutorialKind::FrontLift: frontLiftTutorialEnded(); break;
+    case RaceTutorialKind::Nitro:
+      SetWillDisplayTutorialForNitro();
+      nitroTutorialEnded();
+      break;
+  }
 }
 
 void RaceSession::onApplicationPause(bool isClosed) {
   if (gameMode != GameMode::Multiplayer) {
-    if (isClosed && status_ == GameStatus::INGAME && !ExtraLifeDialog::isOpen) pauseButtonClicked();
+    if (isClosed && status_ == GameStatus::INGAME && !continueOfferOpen) pauseButtonClicked();
     return;
   }
   if (status_ == GameStatus::GAMEOVER) return;

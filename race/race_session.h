@@ -13,13 +13,13 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "race/race_tutorials.h"
 #include "race/race_types.h"
 
 namespace game {
 
 class BikeController;
 class AiVehicleController;
-class RaceHud;
 class LevelEnvironment;
 
 // One discrete event of a recorded online run (crash, multiplier, finish, nitro, lift).
@@ -92,12 +92,37 @@ class RaceSession : public engine::Component {
 
   static inline GameStatusHandler gamePaused, gameResumed, gameStarted, gameEnded, gameRestarted;
 
+  // What the race asks of its screens; the screens subscribe when they wake.
+  // The HUD runs a countdown (and raises screenTimerEnded); with nobody
+  // listening there is none and the race goes on at once.
+  static inline engine::Event<> countdownRequested;
+  // Resume pressed while paused, before its countdown.
+  static inline engine::Event<> gameResuming;
+  // A near pass scored: where it was (the vehicle's side) and its points.
+  static inline engine::Event<float, int> nearPassScored;
+  // The one continue of a run is offered (a race skip when skipRace); with
+  // nobody listening the run ends.
+  static inline engine::Event<bool> continueOffered;
+  // The continue offer is on screen (it writes this; a crash is not paused away).
+  static inline bool continueOfferOpen = false;
+  // The run's final values are ready for the results screen.
+  static inline engine::Event<bool> resultsDue;
+  // A run is reset, then ready to start (the mission bar follows both).
+  static inline engine::Event<> runReset, runReady;
+  // Every frame of a mission: one figure per rule of the mission.
+  static inline engine::Event<const std::string&, int> missionStatChanged;
+  // The mission's goals were met (true) or failed.
+  static inline engine::Event<bool> missionJudged;
+  // An in-race tutorial is due; with nobody listening it counts as closed at once.
+  static inline engine::Event<RaceTutorialKind> tutorialDue;
+  // A race against rivals reached its end (skipRace: skipped with a continue).
+  static inline engine::Event<bool> rivalRaceEnded;
+
   // Scene references.
   bool isMissionFinished = false;
   engine::GameObject* finishLine = nullptr;
   engine::GameObject* flagCamera = nullptr;
   engine::GameObject* crashParticleGO = nullptr;
-  RaceHud* inGameController = nullptr;
   SignInFollowUp taskAfterSignIn = SignInFollowUp::NONE;
   LevelEnvironment* levelController = nullptr;  // the scene's level, found when the race is built
   float levelLength = 1000;  // the bike's and the traffic's wrap length; the level's own when it has one
@@ -192,7 +217,8 @@ class RaceSession : public engine::Component {
 
  private:
   void buildRace();
-  void subscribeAll();
+  void startCountdown();
+  void showTutorial(RaceTutorialKind kind);
   void judgeMission(float dt);
   void missionMet();
   void missionFailed();

@@ -59,33 +59,15 @@ void RaceSoundManager::firstStart() {
   if (firstStartDone_) return;
   firstStartDone_ = true;
   instance_ = this;
-  auto* poolObject = engine::GameObject::create("AudioPool", gameObject());
-  audioList.clear();
-  for (size_t e = 0; e < pool.size(); ++e) {
-    auto& entry = pool[e];
-    entry.length = static_cast<int>(entry.clips.size());
-    entry.sources.assign(entry.clips.size(), nullptr);
-    for (size_t c = 0; c < entry.clips.size(); ++c) {
-      const auto& clip = entry.clips[c];
-      auto* go = engine::GameObject::create(clip ? clip->name() : entry.name, poolObject);
-      auto* source = go->addComponent<AudioSource>();
-      source->setClip(clip);
-      entry.sources[c] = source;
-    }
-    audioList[entry.type] = e;  // a later entry of the same type replaces an earlier one
-  }
+  audioList = buildSoundPool(pool, engine::GameObject::create("AudioPool", gameObject()));
   auto* profile = PlayerProfile::instance();
   sfxVolumeChanged(profile ? profile->sfxVolume() : 1.0f);
   musicVolumeChanged(profile ? profile->musicVolume() : 1.0f);
 }
 
 bool RaceSoundManager::playFromPool(SoundEffectId id) {
-  auto it = audioList.find(id);
-  if (it == audioList.end() || it->second >= pool.size()) {
-    engine::log::warn("race sound {} has no pool entry", enumName(id));
-    return false;
-  }
-  return pool[it->second].play();
+  SoundBankEntry* entry = findPooledSound(pool, audioList, id, "race sound");
+  return entry && entry->play();
 }
 
 void RaceSoundManager::setCarEngineSound(const std::string& id, engine::Transform* carTransform) {

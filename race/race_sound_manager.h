@@ -43,7 +43,7 @@ class RaceSoundManager : public engine::Component {
   std::vector<std::shared_ptr<engine::AudioClip>> musicSounds;
   std::vector<SoundBankEntry> pool;  // not resized after the first start
   engine::RoutineHandle audioCarBrakeEnumerator;
-  std::map<SoundEffectId, size_t> audioList;  // id -> index into pool
+  SoundPoolLookup audioList;  // id -> index into pool
 
   // False (logged) when the id has no entry or the entry dropped the play.
   bool playFromPool(SoundEffectId id);

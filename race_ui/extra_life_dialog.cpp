@@ -10,10 +10,10 @@
 #include "engine/i18n/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/store_screen.h"
 #include "race/race_session.h"
 #include "services/ad_manager.h"
 #include "services/analytics_sink.h"
+#include "ui_kit/shared_screens.h"
 
 namespace game {
 
@@ -49,9 +49,11 @@ void ExtraLifeDialog::setAnimator(engine::Animation* animation) {
 void ExtraLifeDialog::awake() {
   (void)registered;
   instance = this;
+  offerSub_ = RaceSession::continueOffered.subscribe([this](bool skipRace) { display(skipRace); });
 }
 
 void ExtraLifeDialog::onDestroy() {
+  offerSub_.reset();
   if (instance == this) {
     instance = nullptr;
     isOpen = false;
@@ -60,7 +62,7 @@ void ExtraLifeDialog::onDestroy() {
 
 void ExtraLifeDialog::onEnable() {
   isOpen = true;
-  purchaseSub_ = StoreScreen::ticketPurchased.subscribe([this] { ticketPurchased(); });
+  purchaseSub_ = StoreScreenLink::ticketPurchased.subscribe([this] { ticketPurchased(); });
 }
 
 void ExtraLifeDialog::onDisable() {
@@ -125,14 +127,13 @@ void ExtraLifeDialog::buttonContinueWithTicketClicked() {
   if (!isOpen) return;
   auto* profile = PlayerProfile::instance();
   if (!profile || profile->tickets() < price()) {
-    auto* store = StoreScreen::instance();
-    if (!store) {
+    if (!StoreScreenLink::display) {
       // Freezing the race with no store to close would leave it frozen for good.
       engine::log::warn("extra life: too few tickets and no store in the scene");
       return;
     }
     engine::Time::setTimeScale(0);
-    store->display(StoreTab::Ticket);
+    StoreScreenLink::open(StoreTab::Ticket);
     return;
   }
   hide();

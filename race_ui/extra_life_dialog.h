@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "race/race_session.h"
 
 namespace engine {
 class Animation;
@@ -27,9 +28,10 @@ class ExtraLifeDialog : public engine::Component {
   static constexpr float displaySeconds = 6;
   static constexpr float afterPurchaseSeconds = 8;
 
-  // Set when the dialog wakes; open means its component is enabled.
+  // Set when the dialog wakes; open means its component is enabled. The race
+  // keeps the open flag (a crash is not paused away while the offer shows).
   static inline ExtraLifeDialog* instance = nullptr;
-  static inline bool isOpen = false;
+  static inline bool& isOpen = RaceSession::continueOfferOpen;
   // Length of the running countdown, the denominator of the bar.
   static inline float timerDuration = 4;
 
@@ -69,7 +71,7 @@ class ExtraLifeDialog : public engine::Component {
 
  private:
   int price() const { return isRace ? skipRacePrice : continuePrice; }
-  engine::Subscription purchaseSub_, animationSub_;
+  engine::Subscription purchaseSub_, animationSub_, offerSub_;
   int showing_ = 0;  // tells an advert's answer for this showing from a late one
 };
 

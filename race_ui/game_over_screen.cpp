@@ -15,16 +15,16 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/promotion_popup.h"
-#include "menus/store_screen.h"
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
+#include "race/run_rewards.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/result_formats.h"
 #include "race_ui/rival_race_controller.h"
 #include "services/ad_manager.h"
 #include "services/analytics_sink.h"
 #include "services/games_service_manager.h"
+#include "ui_kit/shared_screens.h"
 
 namespace game {
 
@@ -52,21 +52,11 @@ int currentMissionId() {
   auto* profile = PlayerProfile::instance();
   return profile ? profile->currentMissionId() : 1;
 }
-// 1 to 100 while missions remain; the catalogue, when there is one, decides.
-bool hasCurrentMission() {
-  int id = currentMissionId();
-  if (auto* missions = MissionCatalog::instance()) return missions->GetMissionById(id) != nullptr;
-  return id >= 1 && id <= 100;
-}
+bool hasCurrentMission() { return missionRemains(MissionCatalog::instance(), currentMissionId()); }
 std::string missionTitle(int id) {
   if (auto* missions = MissionCatalog::instance())
     if (auto* m = missions->GetMissionById(id)) return m->title;
   return {};
-}
-int missionPrize(int id) {
-  if (auto* missions = MissionCatalog::instance())
-    if (auto* m = missions->GetMissionById(id)) return m->prizeValue;
-  return MissionCatalog::prizeFor(id);
 }
 }  // namespace
 
@@ -83,9 +73,12 @@ bool GameOverScreen::isOpen() {
 void GameOverScreen::awake() {
   (void)registered;
   instance_ = this;
+  raceLinks_ += RaceSession::resultsDue.subscribe([this](bool completed) { displayGameOverScreen(completed); });
+  raceLinks_ += RaceSession::gameRestarted.subscribe([this] { hideGameOverScreen(); });
 }
 
 void GameOverScreen::onDestroy() {
+  raceLinks_.clear();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -95,7 +88,7 @@ void GameOverScreen::start() {
 }
 
 void GameOverScreen::onEnable() {
-  subscriptions_ += StoreScreen::customModePurchased.subscribe([this] { customModePurchased(); });
+  subscriptions_ += StoreScreenLink::customModePurchased.subscribe([this] { customModePurchased(); });
   subscriptions_ += GameRoot::pricesChanged.subscribe([this] { updateCustomModePrice(); });
 }
 
@@ -103,14 +96,13 @@ void GameOverScreen::onDisable() { subscriptions_.clear(); }
 
 void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
   // A second call for the same run shows the screen again but pays nothing more.
-  if (creditedRun_ && *creditedRun_ == RaceSession::gameStartTime) {
+  if (rewards_ && rewards_->credited && rewards_->runStart == RaceSession::gameStartTime) {
     engine::log::warn("results already shown for this run; coins not credited again");
     gameObject()->setActive(true);
     setActive(container, true);
     return;
   }
   ++showing_;
-  doubled_ = false;
   isMissionCompleted = missionCompleted;
   const GameMode mode = RaceSession::gameMode;
 
@@ -134,8 +126,8 @@ void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
   if (auto* root = GameRoot::instance()) {
     if (RivalRaceController::isWin && root->ShowPromotionTimes < 3) {
       root->ShowPromotionTimes += 1;
-    } else if (PromotionPopup::hasPromotion()) {
-      if (auto* popup = PromotionPopup::instance()) popup->display();
+    } else if (PromotionPopupLink::available()) {
+      PromotionPopupLink::open();
       root->ShowPromotionTimes = 0;
     }
   }
@@ -150,28 +142,9 @@ void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
   countsFinal_ = false;
   setActive(container, true);
 
-  auto* profile = PlayerProfile::instance();
-  bool newHighScore = false;
-  if (profile) {
-    profile->setHighscoreForMaxDistance(RaceSession::finalDistance);
-    profile->addCoins(totalCoins, CoinTransactionReason::SINGLEPLAYER);
-    creditedCoins = totalCoins;
-    creditedRun_ = RaceSession::gameStartTime;
-    engine::log::info("results: {} coins credited for the run", totalCoins);
-    if (profile->highscore() < int(RaceSession::finalScore) && mode != GameMode::Racing &&
-        mode != GameMode::Multiplayer && !RaceSession::customizedGame) {
-      profile->setHighscore(int(RaceSession::finalScore));
-      newHighScore = true;
-    }
-    if (profile->highscoreForSpeed() < int(RaceSession::finalMaxSpeed))
-      profile->setHighscoreForSpeed(int(RaceSession::finalMaxSpeed));
-  } else {
-    engine::log::error("results: no player profile, {} coins not credited", totalCoins);
-    creditedCoins = 0;
-  }
   if (auto* sound = RaceSoundManager::instance()) sound->playFromPool(SoundEffectId::COIN_COUNTING);
   AnalyticsSink::LogEvent("levelCompleted");
-  if (newHighScore && newHighScoreGO) startRoutine(stampRoutine(newHighScoreGO, true));
+  if (rewards_->credited && rewards_->highscore && newHighScoreGO) startRoutine(stampRoutine(newHighScoreGO, true));
   if (auto* games = GamesServiceManager::Instance()) games->SaveToCloud();
 }
 
@@ -231,70 +204,36 @@ void GameOverScreen::applyButtonsByMode() {
   }
 }
 
+// The run's rewards, paid at once (leaving straight away loses nothing), then the rows.
 void GameOverScreen::prepareValues() {
   const GameMode mode = RaceSession::gameMode;
   const bool custom = RaceSession::customizedGame;
-  const bool won = RivalRaceController::isWin;
-  auto* catalog = RaceCatalog::instance();
   auto* profile = PlayerProfile::instance();
-  const MapType map = GameRoot::currentLevelType;
-  scoreCoins = earnedXP = raceBonusCoins = 0;
-
-  if (mode == GameMode::Multiplayer || custom) {
-    // The win flag outlives the race that set it, so a custom free ride or police
-    // run after a won career race would collect a prize it never raced for. Only a
-    // race against rivals can be won, and the rival race sets the flag at its end.
-    const bool wonThisRun = won && (!custom || mode == GameMode::Racing);
-    if (wonThisRun && catalog) {
-      scoreCoins = catalog->customizedRace.prizeCoin;
-      earnedXP = catalog->customizedRace.prizeXP;
-    }
-    setText(scorePointsLabel, Localization::get("race_prize"));
-  } else if (mode == GameMode::Racing) {
-    RaceDefinition* race = catalog ? catalog->currentRace() : nullptr;
-    if (won && race) {
-      if (race->racingType == RacingType::DailyRacing || race->id == catalog->lastPlayedRaceID) {
-        scoreCoins = race->prizeCoin;
-        earnedXP = race->prizeXP;
-      }
-      if (race->bonusType != RaceBonusCondition::None && profile && !profile->getRaceBonusState(map, race->id) &&
-          RivalRaceController::isBonusWin) {
-        profile->setRaceBonusState(map, race->id, true);
-        raceBonusCoins = race->bonusCoin;
-      }
-    }
-    setText(scorePointsLabel, Localization::get("race_prize"));
-  } else if (mode == GameMode::Missions) {
-    int id = currentMissionId();
-    int shown = !hasCurrentMission() ? 100 : (id > 1 ? id - 1 : id);
-    scoreCoins = isMissionCompleted ? missionPrize(shown) : 0;
-    setText(scorePointsLabel, ResultFormats::points(RaceSession::finalScore));
-    earnedXP = RaceSession::finalXP;
-  } else {  // Police, FreeRide
-    int prizeCoin = 0, prizeXP = 0;
-    if (catalog)
-      if (auto* list = catalog->getMapFromLevelType(map); list && list->raceCount() > 0) {
-        int n = list->raceCount();
-        int index = list->lastRaceId >= n ? n - 1 : std::max(list->lastRaceId, 1);
-        index = std::clamp(index, 0, n - 1);  // a one-race map has no second race to read
-        prizeCoin = list->races[size_t(index)].prizeCoin;
-        prizeXP = list->races[size_t(index)].prizeXP;
-      }
-    scoreCoins = RaceSession::getFinalScoreCoins() + int(0.1f * float(prizeCoin));
-    setText(scorePointsLabel, ResultFormats::points(RaceSession::finalScore));
-    earnedXP = RaceSession::finalXP + int(0.3f * float(prizeXP));
+  rewards_ = calculateRunRewards(
+      RunResult::ofSession(isMissionCompleted, RivalRaceController::isWin, RivalRaceController::isBonusWin),
+      RaceCatalog::instance(), MissionCatalog::instance(), profile);
+  const RunRewards& r = *rewards_;
+  scoreCoins = r.scoreCoins;
+  distanceCoins = r.distanceCoins;
+  nearpassCoins = r.nearpassCoins;
+  highspeedCoins = r.highspeedCoins;
+  frontliftCoins = r.frontliftCoins;
+  wronglaneCoins = r.wronglaneCoins;
+  eliminateCoins = r.eliminateCoins;
+  raceBonusCoins = r.raceBonusCoins;
+  totalCoins = r.totalCoins;
+  earnedXP = r.earnedXP;
+  gainMultiplier = r.gainMultiplier;
+  if (profile) {
+    creditRunRewards(*rewards_, *profile);
+    creditedCoins = totalCoins;
+  } else {
+    engine::log::error("results: no player profile, {} coins not credited", totalCoins);
+    creditedCoins = 0;
   }
 
-  float m = 1;
-  if (mode != GameMode::Racing && mode != GameMode::Multiplayer) {
-    switch (GameRoot::currentWeatherType) {
-      case WeatherType::Evening: m = 1.1f; break;
-      case WeatherType::Night: m = 1.2f; break;
-      default: m = 1; break;
-    }
-  }
-  gainMultiplier = m;
-
+  const bool prizeRow = mode == GameMode::Multiplayer || custom || mode == GameMode::Racing;
+  setText(scorePointsLabel, prizeRow ? Localization::get("race_prize") : ResultFormats::points(RaceSession::finalScore));
   setText(distancePointsLabel, ResultFormats::oneDecimal(RaceSession::finalDistance) + " KM");
   setText(nearpassPointsLabel, std::to_string(RaceSession::finalNearPassCount));
   const std::string seconds = " " + Localization::get("seconds");
@@ -302,17 +241,6 @@ void GameOverScreen::prepareValues() {
   setText(frontliftPointsLabel, RaceSession::getFinalFrontLift() + seconds);
   setText(wronglanePointsLabel, RaceSession::getFinalWrongLane() + seconds);
   setText(eliminatePointsLabel, std::to_string(RaceSession::finalEliminatedPolice));
-
-  if (profile) {
-    if (mode == GameMode::FreeRide && profile->getCustomRaceMaxDistance(map) < RaceSession::finalDistance)
-      profile->setCustomRaceMaxDistance(map, RaceSession::finalDistance);
-    if (mode == GameMode::Police) {
-      if (profile->getPoliceRaceMaxDistance(map) < RaceSession::finalDistance)
-        profile->setPoliceRaceMaxDistance(map, RaceSession::finalDistance);
-      if (RaceSession::finalEliminatedPolice > profile->getPoliceRaceMaxEliminated(map))
-        profile->setPoliceRaceMaxEliminated(map, RaceSession::finalEliminatedPolice);
-    }
-  }
 
   if (mode == GameMode::Racing && !custom) {
     const bool success = raceBonusCoins >= 1;
@@ -322,7 +250,6 @@ void GameOverScreen::prepareValues() {
   }
 
   if (profile) {
-    profile->addXP(earnedXP);
     setText(levelLabel, std::to_string(profile->playerLevel()));
     if (levelBar) levelBar->fillAmount = profile->xpPercent();
   }
@@ -331,24 +258,10 @@ void GameOverScreen::prepareValues() {
                       frontliftCoinsLabel, wronglaneCoinsLabel, eliminateCoinsLabel, totalCoinsLabel})
     setText(label, "+0C");
 
-  if (m != 1) {
+  if (gainMultiplier != 1) {
     setActive(gainMultiplierGO, true);
-    long pct = std::lround(m * 100 - 100);
+    const int pct = r.gainPercent();
     setText(gainMultiplierLabel, (pct > 0 ? "+" : "") + fmt::format("{:02d}", pct) + "%");
-  }
-
-  if (custom) {
-    distanceCoins = nearpassCoins = highspeedCoins = frontliftCoins = wronglaneCoins = eliminateCoins = 0;
-    raceBonusCoins = 0;
-    totalCoins = scoreCoins;
-  } else {
-    distanceCoins = RaceSession::getFinalDistanceCoins();
-    nearpassCoins = RaceSession::getFinalNearPassCoins();
-    highspeedCoins = RaceSession::getFinalHighSpeedCoins();
-    frontliftCoins = RaceSession::getFinalFrontLiftCoins();
-    wronglaneCoins = RaceSession::getFinalWrongLaneCoins();
-    eliminateCoins = RaceSession::getFinalEliminateCoins();
-    totalCoins = int(m * float(RaceSession::getFinalTotalCoins() + scoreCoins + raceBonusCoins));
   }
 }
 
@@ -380,7 +293,7 @@ void GameOverScreen::showCounts(float e) {
   row(highspeedCoinsLabel, highspeedCoins, 0.8f, true);
   row(frontliftCoinsLabel, frontliftCoins, 1.0f, true);
   row(wronglaneCoinsLabel, wronglaneCoins, 1.2f, true);
-  setText(totalCoinsLabel, ResultFormats::coins(doubled_ ? 2 * totalCoins : totalCoins));
+  setText(totalCoinsLabel, ResultFormats::coins(doubled() ? 2 * totalCoins : totalCoins));
 }
 
 engine::Routine GameOverScreen::stampRoutine(engine::GameObject* target, bool success) {
@@ -419,7 +332,7 @@ void GameOverScreen::hideGameOverScreen() {
 }
 
 void GameOverScreen::watchRewardedVideo() {
-  if (!isOpen() || doubled_) return;
+  if (!isOpen() || doubled()) return;
   auto* ads = AdManager::Instance();
   // A second press while the advert plays would find none ready and close the offer.
   if (ads && ads->isShowingReward()) return;
@@ -444,14 +357,11 @@ void GameOverScreen::OnRewardedAdFinished(bool isCompleted) {
 
 void GameOverScreen::rewardedCompleted() {
   setActive(watchAndMultiplyButton, false);
-  if (doubled_) return;  // a second reward for the same run pays nothing
-  doubled_ = true;
-  setText(totalCoinsLabel, ResultFormats::coins(2 * totalCoins));
-  if (auto* profile = PlayerProfile::instance()) {
-    profile->addCoins(totalCoins, CoinTransactionReason::SINGLEPLAYER);
+  if (!rewards_ || rewards_->doubled) return;  // a second reward for the same run pays nothing
+  if (auto* profile = PlayerProfile::instance(); profile && creditDoubledCoins(*rewards_, *profile))
     creditedCoins += totalCoins;
-    engine::log::info("results: coins doubled, {} more credited", totalCoins);
-  }
+  rewards_->doubled = true;  // shown doubled even where there was no profile to pay into
+  setText(totalCoinsLabel, ResultFormats::coins(2 * totalCoins));
   AnalyticsSink::LogEvent("Rewarded_Ad_Completed");
 }
 

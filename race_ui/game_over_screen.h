@@ -1,8 +1,8 @@
-// The results screen of a race. When a run ends it turns the race session's
-// final values into coins and experience by the rules of the mode played,
-// credits them to the profile at once (so leaving straight away loses nothing),
-// writes the records, counts the rows up over 1.8 s, offers to double the coins
-// with a rewarded advert and saves to the cloud. Its next, restart and garage
+// The results screen of a race. When a run ends it shows what the run pays (the
+// race's reward calculation, by the rules of the mode played) and has it
+// credited to the profile at once (so leaving straight away loses nothing),
+// counts the rows up over 1.8 s, offers to double the coins with a rewarded
+// advert and saves to the cloud. Its next, restart and garage
 // buttons are the race controls' and lead on through the race session.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "race/run_rewards.h"
 
 namespace engine {
 class GameObject;
@@ -78,8 +79,10 @@ class GameOverScreen : public engine::Component {
   engine::Routine stampRoutine(engine::GameObject* target, bool success);
 
   engine::SubscriptionSet subscriptions_;
-  std::optional<float> creditedRun_;  // the run whose coins were paid (its start time)
-  bool doubled_ = false;
+  engine::SubscriptionSet raceLinks_;  // the race's results and restart, for the screen's life
+  bool doubled() const { return rewards_ && rewards_->doubled; }
+
+  std::optional<RunRewards> rewards_;  // the run on show: what it pays, and whether it was paid
   bool countsFinal_ = true;
   int showing_ = 0;  // tells an advert's answer for this showing from a late one
 };

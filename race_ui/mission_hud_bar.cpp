@@ -24,6 +24,19 @@ MissionHudBar* MissionHudBar::getInstance() {
   return instance;
 }
 
+// The session feeds the bar: figures hidden when a run resets, the title and
+// icon when it is ready, the live figures and the end icon of a mission.
+void MissionHudBar::awake() {
+  raceLinks_ += RaceSession::runReset.subscribe([this] { ShowMissionStats(false); });
+  raceLinks_ += RaceSession::runReady.subscribe([this] {
+    if (RaceSession::gameMode == GameMode::Missions) UpdateMissionBar();
+  });
+  raceLinks_ += RaceSession::missionStatChanged.subscribe(
+      [this](const std::string& type, int value) { SetMissionStats(type, value); });
+  raceLinks_ += RaceSession::missionJudged.subscribe(
+      [this](bool met) { SetCurrentMissionsIcon(met ? "iconCheck" : "iconFailed"); });
+}
+
 void MissionHudBar::start() { instance = this; }
 
 void MissionHudBar::update() {
@@ -40,6 +53,7 @@ void MissionHudBar::update() {
 }
 
 void MissionHudBar::onDestroy() {
+  raceLinks_.clear();
   if (instance == this) instance = nullptr;
 }
 

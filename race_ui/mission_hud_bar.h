@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace engine {
 class Image;
@@ -35,6 +36,7 @@ class MissionHudBar : public engine::Component {
   // The bar is shown (operations other than ShowMissionBar and EnableStat wait for it).
   bool isShown() const;
 
+  void awake() override;
   void start() override;
   void update() override;
   void onDestroy() override;
@@ -42,6 +44,7 @@ class MissionHudBar : public engine::Component {
  private:
   engine::GameObject* statWidget(const std::string& type) const;
   bool modeSettled_ = false;
+  engine::SubscriptionSet raceLinks_;  // the race's run and mission events, for the bar's life
 };
 
 }  // namespace game

@@ -36,12 +36,6 @@ static const bool registered = engine::ProcessState::add("RaceControls", [] {
   RaceControls::closeActiveTutorial = RaceControls::hideSettings = RaceControls::rivalContinue = nullptr;
   RaceControls::tutorialStep = nullptr;
   RaceControls::tutorialButtonClicked = nullptr;
-  for (auto* e : {&RaceControls::frontLiftPressed, &RaceControls::frontLiftReleased, &RaceControls::nitroPressed,
-                  &RaceControls::nitroReleased, &RaceControls::brakeButtonPressed, &RaceControls::brakeButtonReleased,
-                  &RaceControls::pausePressed, &RaceControls::resumePressed, &RaceControls::settingsPressed,
-                  &RaceControls::restartPressed, &RaceControls::nextPressed, &RaceControls::homePressed,
-                  &RaceControls::highScoresPressed, &RaceControls::garagePressed})
-    e->clear();
 });
 
 namespace {
@@ -72,9 +66,7 @@ void setActive(engine::GameObject* go, bool on) {
 }  // namespace
 
 void RaceControls::resetInputState() {
-  steeringAngle = steeringTemp = 0;
-  isGasPressed = isBrakePressed = false;
-  isSteerPressed = isSteerLeftPressed = isSteerRightPressed = false;
+  releaseAll();
   g_pauseHidden = false;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "race/race_input.h"
 
 namespace engine {
 class Image;
@@ -26,47 +27,10 @@ struct PointerEventData;
 
 namespace game {
 
-class RaceControls : public engine::Component {
+// The input state and the button events live in the race (RaceInput); the
+// controls write them.
+class RaceControls : public engine::Component, public RaceInput {
  public:
-  using frontLiftPressedHandler = engine::Event<>;
-  using frontLiftReleasedHandler = engine::Event<>;
-  using nitroPressedHandler = engine::Event<>;
-  using nitroReleasedHandler = engine::Event<>;
-  using brakeButtonPressedHandler = engine::Event<>;
-  using brakeButtonReleasedHandler = engine::Event<>;
-  using pausePressedHandler = engine::Event<>;
-  using resumePressedHandler = engine::Event<>;
-  using settingsPressedHandler = engine::Event<>;
-  using restartPressedHandler = engine::Event<>;
-  using nextPressedHandler = engine::Event<>;
-  using homePressedHandler = engine::Event<>;
-  using highScoresPressedHandler = engine::Event<>;
-  using garagePressedHandler = engine::Event<>;
-
-  // Input state shared with the bike, the session, the camera and the cockpit.
-  static inline float steeringAngle = 0;
-  static inline float steeringTemp = 0;
-  static inline bool isGasPressed = false;
-  static inline bool isBrakePressed = false;
-  static inline bool isSteerPressed = false;
-  static inline bool isSteerLeftPressed = false;
-  static inline bool isSteerRightPressed = false;
-
-  static inline frontLiftPressedHandler frontLiftPressed;
-  static inline frontLiftReleasedHandler frontLiftReleased;
-  static inline nitroPressedHandler nitroPressed;
-  static inline nitroReleasedHandler nitroReleased;
-  static inline brakeButtonPressedHandler brakeButtonPressed;
-  static inline brakeButtonReleasedHandler brakeButtonReleased;
-  static inline pausePressedHandler pausePressed;
-  static inline resumePressedHandler resumePressed;
-  static inline settingsPressedHandler settingsPressed;
-  static inline restartPressedHandler restartPressed;
-  static inline nextPressedHandler nextPressed;
-  static inline homePressedHandler homePressed;
-  static inline highScoresPressedHandler highScoresPressed;
-  static inline garagePressedHandler garagePressed;
-
   static inline RaceControls* instance = nullptr;
   // The scene's controls: the stored instance, else found once and cached.
   static RaceControls* getInstance();

@@ -73,7 +73,17 @@ RaceHud* RaceHud::getInstance() {
   return instance;
 }
 
+void RaceHud::awake() {
+  raceLinks_ += RaceSession::countdownRequested.subscribe([this] { startScreenTimer(); });
+  raceLinks_ += RaceSession::nearPassScored.subscribe(
+      [this](float direction, int points) { playNearMissAnimation(direction, points); });
+  raceLinks_ += RaceSession::gameEnded.subscribe([this] { hideUI(); });
+  raceLinks_ += RaceSession::gameRestarted.subscribe([this] { displayUI(); });
+  raceLinks_ += BikeController::hardHit.subscribe([this](bool isLeft) { displayBrokenGlass(isLeft); });
+}
+
 void RaceHud::onDestroy() {
+  raceLinks_.clear();
   if (instance == this) instance = nullptr;
 }
 

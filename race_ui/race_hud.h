@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "race/race_countdown.h"
 
 namespace engine {
 class Image;
@@ -23,12 +24,9 @@ namespace game {
 class BikeController;
 class HudNotification;
 
-class RaceHud : public engine::Component {
+// Its countdown's events are the race's (RaceCountdown).
+class RaceHud : public engine::Component, public RaceCountdown {
  public:
-  using screenTimerBeganHandler = engine::Event<>;
-  using screenTimerEndedHandler = engine::Event<>;
-  static inline screenTimerBeganHandler screenTimerBegan;
-  static inline screenTimerEndedHandler screenTimerEnded;
   static inline RaceHud* instance = nullptr;
   // The scene's HUD: the stored instance, else found once.
   static RaceHud* getInstance();
@@ -94,6 +92,7 @@ class RaceHud : public engine::Component {
   static std::string speedText(float kmh, bool crashed, bool kmhUnit);
   static std::string distanceText(float km, float raceDistanceMetres, bool racing, bool kmhUnit);
 
+  void awake() override;
   void onEnable() override;
   void onDisable() override;
   void update() override;
@@ -112,6 +111,7 @@ class RaceHud : public engine::Component {
   engine::RoutineHandle glass_[2];
   bool firstEnable_ = true;
   engine::SubscriptionSet subscriptions_;
+  engine::SubscriptionSet raceLinks_;  // what the race asks of the HUD, for the HUD's life
 };
 
 }  // namespace game

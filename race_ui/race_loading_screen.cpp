@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "race_ui/result_formats.h"
+#include "ui_kit/shared_screens.h"
 
 namespace game {
 
@@ -54,13 +55,21 @@ RaceLoadingScreen* RaceLoadingScreen::instance() {
   return instance_;
 }
 
+// Screens of other folders (the race, the menus) open this one through its link.
 void RaceLoadingScreen::awake() {
   (void)registered;
   instance_ = this;
+  LoadingScreenLink::display = [](bool isRace, bool isOnline) { display(isRace, isOnline); };
+  LoadingScreenLink::hide = [] { hide(); };
+  LoadingScreenLink::isOpen = [] { return isOpen(); };
 }
 
 void RaceLoadingScreen::onDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  LoadingScreenLink::display = nullptr;
+  LoadingScreenLink::hide = nullptr;
+  LoadingScreenLink::isOpen = nullptr;
 }
 
 void RaceLoadingScreen::display(bool isRace, bool isOnline) {

@@ -14,13 +14,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_painter.h"
-#include "menus/store_screen.h"
 #include "race_ui/extra_life_dialog.h"
 #include "race_ui/game_over_screen.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_ui_builder.h"
 #include "services/ad_manager.h"
+#include "ui_kit/ui_builder.h"
 
 namespace game {
 
@@ -39,36 +39,14 @@ const Color kBox = Color::fromBytes(32, 36, 50);
 const Color kWhite = Color::white();
 const Color kGold = Color::fromBytes(250, 210, 40);
 
-// The result screens list position before anchor, most of them centred.
-GameObject* node(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-  return uiNode(name, parent, anchor, pos, size);
-}
+// The result screens place their widgets from the centre; texts sit on their own node.
 Text* text(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
            TextAnchor align = TextAnchor::MiddleCenter, bool bold = false, Color color = kWhite) {
-  auto* t = node(name, parent, pos, size)->addComponent<Text>("");
-  t->fontSize = fontSize;
-  t->alignment = align;
-  t->bold = bold;
-  t->setColor(color);
-  t->raycastTarget = false;
-  return t;
+  return uiText(uiPlaced(name, parent, pos, size), "", fontSize, align, color, bold);
 }
 Text* term(GameObject* parent, const std::string& name, const std::string& key, Vector2 pos, Vector2 size,
            int fontSize, TextAnchor align = TextAnchor::MiddleCenter, bool bold = false, Color color = kWhite) {
-  auto* t = text(parent, name, pos, size, fontSize, align, bold, color);
-  t->gameObject()->addComponent<engine::LocalizedText>(key);
-  return t;
-}
-// A button with a caption term; `onClick` runs while `bindings` lives.
-GameObject* button(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& caption,
-                   Vector2 pos, Vector2 size, engine::SubscriptionSet& bindings, std::function<void()> onClick,
-                   Color captionColor = kWhite) {
-  auto* g = node(name, parent, pos, size);
-  uiImage(g, sprite, kWhite);
-  auto* b = g->addComponent<engine::Button>();
-  bindings += b->onClick.subscribe(std::move(onClick));
-  if (!caption.empty()) term(g, "caption", caption, {0, 0}, size, 28, TextAnchor::MiddleCenter, true, captionColor);
-  return g;
+  return uiTerm(uiPlaced(name, parent, pos, size), key, fontSize, align, color, bold);
 }
 
 RaceControls* controls() { return RaceControls::getInstance(); }
@@ -99,26 +77,26 @@ void buildExtraLifeDialog(GameObject* ui) {
 
   auto* panel = uiStretched("panel", go);
   uiImage(panel, "square", kShade);  // blocks the race's buttons below
-  auto* box = node("box", panel, {0, 0}, {640, 360});
+  auto* box = uiPlaced("box", panel, {0, 0}, {640, 360});
   uiImage(box, "panel", kBox);
   term(box, "title", "extralife_title", {0, 130}, {600, 60}, 40, TextAnchor::MiddleCenter, true, kGold);
   dialog->messageLabel = text(box, "messageLabel", {0, 55}, {580, 80}, 28);
-  auto* barBack = node("timerBar", box, {0, -15}, {540, 22});
+  auto* barBack = uiPlaced("timerBar", box, {0, -15}, {540, 22});
   uiImage(barBack, "bar", Color::fromBytes(60, 64, 80));
   auto* fg = uiStretched("timerProgressFG", barBack);
   dialog->timerProgressFG = uiImage(fg, "bar", kGold);
   dialog->timerProgressFG->type = engine::ImageType::Filled;
   dialog->timerProgressFG->fillMethod = engine::FillMethod::Horizontal;
 
-  dialog->skipWithTicketButton = button(box, "skipWithTicketButton", "button_yellow", "", {-140, -110}, {260, 80},
+  dialog->skipWithTicketButton = uiButton(box, "skipWithTicketButton", "button_yellow", "", {-140, -110}, {260, 80},
                                         dialog->bindings, [dialog] { dialog->buttonContinueWithTicketClicked(); });
   term(dialog->skipWithTicketButton, "caption", "continue", {-35, 0}, {170, 70}, 28, TextAnchor::MiddleCenter, true,
        Color::fromBytes(30, 30, 30));
   dialog->ticketLabel = text(dialog->skipWithTicketButton, "ticketLabel", {80, 0}, {90, 70}, 30,
                              TextAnchor::MiddleCenter, true, Color::fromBytes(30, 30, 30));
-  dialog->skipWithAdButton = button(box, "skipWithAdButton", "button_green", "watchvideo", {-140, -110}, {260, 80},
+  dialog->skipWithAdButton = uiButton(box, "skipWithAdButton", "button_green", "watchvideo", {-140, -110}, {260, 80},
                                     dialog->bindings, [dialog] { dialog->buttonContinueWithAdClicked(); });
-  button(box, "cancelButton", "button_grey", "nothanks", {150, -110}, {240, 80}, dialog->bindings,
+  uiButton(box, "cancelButton", "button_grey", "nothanks", {150, -110}, {240, 80}, dialog->bindings,
          [dialog] { dialog->buttonCancelClicked(); });
   dialog->panel = panel;
 
@@ -142,22 +120,6 @@ void buildExtraLifeDialog(GameObject* ui) {
   ExtraLifeDialog::isOpen = false;
 }
 
-void buildStore(GameObject* ui) {
-  auto* go = uiStretched("storeScreen", ui);
-  auto* store = go->addComponent<StoreScreen>();
-  auto* container = uiStretched("container", go);
-  uiImage(container, "square", Color{0, 0, 0, 0.8f});
-  auto* box = node("box", container, {0, 0}, {760, 440});
-  uiImage(box, "panel", kBox);
-  term(box, "title", "store", {0, 170}, {700, 60}, 44, TextAnchor::MiddleCenter, true, kGold);
-  store->tabTitle = text(box, "tab", {0, 110}, {700, 50}, 32, TextAnchor::MiddleCenter, true);
-  term(box, "info", "store_unavailable", {0, 20}, {660, 110}, 26);
-  button(box, "closeButton", "button_grey", "close", {0, -150}, {240, 80}, store->bindings,
-         [store] { store->closeClicked(); });
-  store->container = container;
-  container->setActive(false);
-}
-
 struct Row {
   const char* name;
   const char* caption;
@@ -172,7 +134,7 @@ void buildGameOver(GameObject* ui) {
   auto* container = uiStretched("container", go);
   screen->container = container;
   uiImage(container, "square", Color{0.02f, 0.02f, 0.05f, 0.78f});
-  auto* box = node("box", container, {0, 10}, {1040, 660});
+  auto* box = uiPlaced("box", container, {0, 10}, {1040, 660});
   uiImage(box, "panel", kBox);
   screen->title = text(box, "title", {0, 290}, {900, 64}, 50, TextAnchor::MiddleCenter, true);
   screen->nextMissionTitle = text(box, "nextMissionTitle", {0, 245}, {900, 36}, 24);
@@ -189,47 +151,47 @@ void buildGameOver(GameObject* ui) {
       {"eliminateRow", "eliminate", &screen->eliminatePointsLabel, &screen->eliminateCoinsLabel,
        &screen->eliminateRowGO},
   };
-  auto* table = node("rows", box, {-130, 40}, {680, 330});
+  auto* table = uiPlaced("rows", box, {-130, 40}, {680, 330});
   float y = 150;
   for (const Row& r : rows) {
-    auto* row = node(r.name, table, {0, y}, {680, 40});
+    auto* row = uiPlaced(r.name, table, {0, y}, {680, 40});
     term(row, "caption", r.caption, {-210, 0}, {260, 40}, 26, TextAnchor::MiddleLeft);
     *r.points = text(row, "points", {40, 0}, {220, 40}, 26, TextAnchor::MiddleRight);
     *r.coins = text(row, "coins", {250, 0}, {180, 40}, 26, TextAnchor::MiddleRight, true, kGold);
     if (r.rowObject != &dummy) *r.rowObject = row;
     y -= 46;
   }
-  auto* total = node("totalRow", box, {-130, -170}, {680, 56});
+  auto* total = uiPlaced("totalRow", box, {-130, -170}, {680, 56});
   uiImage(total, "bar", Color::fromBytes(50, 56, 76));
   term(total, "caption", "total", {-210, 0}, {260, 50}, 32, TextAnchor::MiddleLeft, true);
   screen->totalCoinsLabel = text(total, "coins", {230, 0}, {220, 50}, 36, TextAnchor::MiddleRight, true, kGold);
 
   // Right column: level, gain, stamps, mode icons.
-  auto* side = node("side", box, {345, 60}, {300, 420});
+  auto* side = uiPlaced("side", box, {345, 60}, {300, 420});
   term(side, "levelCaption", "level", {0, 175}, {280, 36}, 24);
   screen->levelLabel = text(side, "levelLabel", {0, 130}, {120, 60}, 48, TextAnchor::MiddleCenter, true);
-  auto* barBack = node("levelBarBack", side, {0, 85}, {240, 18});
+  auto* barBack = uiPlaced("levelBarBack", side, {0, 85}, {240, 18});
   uiImage(barBack, "bar", Color::fromBytes(60, 64, 80));
   screen->levelBar = uiImage(uiStretched("levelBar", barBack), "bar", Color::fromBytes(60, 190, 80));
   screen->levelBar->type = engine::ImageType::Filled;
   screen->levelXPLabel = text(side, "levelXPLabel", {0, 50}, {240, 36}, 26);
-  screen->gainMultiplierGO = node("gainMultiplier", side, {0, -10}, {200, 56});
+  screen->gainMultiplierGO = uiPlaced("gainMultiplier", side, {0, -10}, {200, 56});
   uiImage(screen->gainMultiplierGO, "button_purple", kWhite);
   screen->gainMultiplierLabel =
       text(screen->gainMultiplierGO, "label", {0, 0}, {200, 56}, 32, TextAnchor::MiddleCenter, true);
-  screen->cupGO = node("cup", side, {-70, -90}, {64, 64});
+  screen->cupGO = uiPlaced("cup", side, {-70, -90}, {64, 64});
   uiImage(screen->cupGO, "glyph_\xE2\x98\x85", kGold);
-  screen->prizeGO = node("prize", side, {-70, -90}, {64, 64});
+  screen->prizeGO = uiPlaced("prize", side, {-70, -90}, {64, 64});
   uiImage(screen->prizeGO, "icon_coin", kGold);
-  screen->raceBonusGO = node("raceBonus", side, {60, -90}, {200, 70});
+  screen->raceBonusGO = uiPlaced("raceBonus", side, {60, -90}, {200, 70});
   uiImage(screen->raceBonusGO, "frame_gold", kWhite);
-  screen->raceBonusIcon = uiImage(node("icon", screen->raceBonusGO, {-65, 0}, {48, 48}), "icon_close", kWhite);
+  screen->raceBonusIcon = uiImage(uiPlaced("icon", screen->raceBonusGO, {-65, 0}, {48, 48}), "icon_close", kWhite);
   screen->raceBonusCoinsLabel =
       text(screen->raceBonusGO, "coins", {30, 0}, {130, 60}, 26, TextAnchor::MiddleCenter, true, kGold);
   // In the right column's free space, clear of the total and the buttons even when turned.
-  screen->newHighScoreGO = node("newHighScore", box, {345, -125}, {260, 60});
+  screen->newHighScoreGO = uiPlaced("newHighScore", box, {345, -125}, {260, 60});
   uiImage(screen->newHighScoreGO, "frame_red", kWhite);
-  auto* stampCaption = node("label", screen->newHighScoreGO, {0, 0}, {250, 50})->addComponent<StampCaption>();
+  auto* stampCaption = uiPlaced("label", screen->newHighScoreGO, {0, 0}, {250, 50})->addComponent<StampCaption>();
   stampCaption->fontSize = 26;
   stampCaption->alignment = TextAnchor::MiddleCenter;
   stampCaption->bold = true;
@@ -241,24 +203,24 @@ void buildGameOver(GameObject* ui) {
   // Buttons along the bottom; the race controls carry their clicks to the session.
   const Vector2 size{220, 76};
   const float by = -270;
-  screen->restartButton = button(box, "restartButton", "button_blue", "restart", {-370, by}, size, screen->bindings, [] {
+  screen->restartButton = uiButton(box, "restartButton", "button_blue", "restart", {-370, by}, size, screen->bindings, [] {
     if (auto* c = controls()) c->restartClicked();
     else RaceControls::restartPressed.raise();
   });
-  screen->nextButton = button(box, "nextButton", "button_green", "next", {-370, by}, size, screen->bindings, [] {
+  screen->nextButton = uiButton(box, "nextButton", "button_green", "next", {-370, by}, size, screen->bindings, [] {
     if (auto* c = controls()) c->nextClicked();
     else RaceControls::nextPressed.raise();
   });
-  screen->upgradeCarGO = button(box, "upgradeButton", "button_orange", "garage", {-125, by}, size, screen->bindings, [] {
+  screen->upgradeCarGO = uiButton(box, "upgradeButton", "button_orange", "garage", {-125, by}, size, screen->bindings, [] {
     if (auto* c = controls()) c->garageClicked();
     else RaceControls::garagePressed.raise();
   });
-  screen->watchAndMultiplyButton = button(box, "watchAndMultiplyButton", "button_yellow", "doublecoins", {125, by},
+  screen->watchAndMultiplyButton = uiButton(box, "watchAndMultiplyButton", "button_yellow", "doublecoins", {125, by},
                                           size, screen->bindings, [screen] { screen->watchRewardedVideo(); },
                                           Color::fromBytes(30, 30, 30));
-  screen->buyButton = button(box, "buyButton", "button_purple", "", {370, by}, size, screen->bindings, [] {});
+  screen->buyButton = uiButton(box, "buyButton", "button_purple", "", {370, by}, size, screen->bindings, [] {});
   screen->buyPriceLabel = text(screen->buyButton, "price", {0, 0}, size, 26, TextAnchor::MiddleCenter, true);
-  button(box, "homeButton", "button_grey", "home", {370, by}, size, screen->bindings, [] {
+  uiButton(box, "homeButton", "button_grey", "home", {370, by}, size, screen->bindings, [] {
     if (auto* c = controls()) c->homeClicked();
     else RaceControls::homePressed.raise();
   });
@@ -269,14 +231,14 @@ void buildGameOver(GameObject* ui) {
 
 RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
   RacerCardView v;
-  v.container = node(name, parent, pos, {260, 300});
+  v.container = uiPlaced(name, parent, pos, {260, 300});
   uiImage(v.container, "panel", kBox);
-  v.photo = uiImage(node("photo", v.container, {0, 70}, {110, 110}), "circle_grey", kWhite);
-  v.flag = uiImage(node("flag", v.container, {85, 110}, {44, 30}), "square_blue", kWhite);
+  v.photo = uiImage(uiPlaced("photo", v.container, {0, 70}, {110, 110}), "circle_grey", kWhite);
+  v.flag = uiImage(uiPlaced("flag", v.container, {85, 110}, {44, 30}), "square_blue", kWhite);
   v.name = text(v.container, "name", {0, -10}, {240, 36}, 24, TextAnchor::MiddleCenter, true);
-  v.stars = uiImage(node("stars", v.container, {0, -45}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
+  v.stars = uiImage(uiPlaced("stars", v.container, {0, -45}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
   v.level = text(v.container, "level", {0, -80}, {240, 30}, 20);
-  v.car = uiImage(node("car", v.container, {-60, -120}, {90, 40}), "square_grey", kWhite);
+  v.car = uiImage(uiPlaced("car", v.container, {-60, -120}, {90, 40}), "square_grey", kWhite);
   v.pr = text(v.container, "pr", {60, -120}, {110, 36}, 22, TextAnchor::MiddleCenter, true, kGold);
   return v;
 }
@@ -293,7 +255,7 @@ void buildLoadingScreen(GameObject* ui) {
   screen->comment = text(screen->racingContainer, "comment", {0, 250}, {1000, 40}, 24);
   screen->prize = text(screen->racingContainer, "prize", {0, 200}, {400, 44}, 32, TextAnchor::MiddleCenter, true, kGold);
   screen->player = card(screen->racingContainer, "player", {-460, -40});
-  screen->vsContainer = node("vsContainer", screen->racingContainer, {140, -40}, {900, 320});
+  screen->vsContainer = uiPlaced("vsContainer", screen->racingContainer, {140, -40}, {900, 320});
   text(screen->vsContainer, "vs", {-330, 0}, {100, 80}, 56, TextAnchor::MiddleCenter, true, kGold)->setText("VS");
   for (int i = 0; i < 3; ++i)
     screen->racers.push_back(card(screen->vsContainer, "racer" + std::to_string(i), {-140.0f + 280.0f * i, 0}));
@@ -315,7 +277,6 @@ void buildRaceResultUi() {
   if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
   buildExtraLifeDialog(ui);
   buildGameOver(ui);
-  buildStore(ui);
   buildLoadingScreen(ui);
 }
 

@@ -15,9 +15,16 @@ RaceStatsPanel* RaceStatsPanel::instance() {
   if (!instance_) instance_ = engine::GameObject::findObjectOfType<RaceStatsPanel>(true);
   return instance_;
 }
-void RaceStatsPanel::awake() { instance_ = this; }
+// The panel opens when the race pauses and closes when it resumes or restarts.
+void RaceStatsPanel::awake() {
+  instance_ = this;
+  raceLinks_ += RaceSession::gamePaused.subscribe([this] { display(); });
+  raceLinks_ += RaceSession::gameResuming.subscribe([this] { hide(); });
+  raceLinks_ += RaceSession::gameRestarted.subscribe([this] { hide(); });
+}
 void RaceStatsPanel::onDisable() { isOpen = false; }
 void RaceStatsPanel::onDestroy() {
+  raceLinks_.clear();
   if (instance_ == this) {
     instance_ = nullptr;
     isOpen = false;

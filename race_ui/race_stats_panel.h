@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace engine {
 class Text;
@@ -33,6 +34,7 @@ class RaceStatsPanel : public engine::Component {
 
  private:
   static inline RaceStatsPanel* instance_ = nullptr;
+  engine::SubscriptionSet raceLinks_;  // the race's pause, resume and restart, for the panel's life
 };
 
 }  // namespace game

@@ -13,6 +13,22 @@ static const bool registered = engine::ProcessState::add("RaceTutorialOverlay", 
   RaceTutorialOverlay::shownCount = 0;
 });
 
+void RaceTutorialOverlay::awake() {
+  (void)registered;
+  dueSub_ = RaceSession::tutorialDue.subscribe([](RaceTutorialKind kind) { display(kind); });
+}
+
+void RaceTutorialOverlay::onDestroy() { dueSub_.reset(); }
+
+void RaceTutorialOverlay::display(RaceTutorialKind kind) {
+  switch (kind) {
+    case RaceTutorialKind::Controls: displayControls(); break;
+    case RaceTutorialKind::HighSpeed: displayHighSpeed(); break;
+    case RaceTutorialKind::FrontLift: displayfrontLift(); break;
+    case RaceTutorialKind::Nitro: displayNitro(); break;
+  }
+}
+
 void RaceTutorialOverlay::displayControls() { ++shownCount; tutorialEnded.raise(); }
 void RaceTutorialOverlay::displayHighSpeed() { ++shownCount; highSpeedTutorialEnded.raise(); }
 void RaceTutorialOverlay::displayfrontLift() { ++shownCount; frontLiftTutorialEnded.raise(); }

@@ -21,6 +21,9 @@
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
+#include "race_ui/race_tutorial_overlay.h"
+#include "race_ui/rival_race_controller.h"
+#include "ui_kit/ui_builder.h"
 
 namespace game {
 
@@ -37,26 +40,13 @@ namespace {
 const Color kPanel{0.08f, 0.09f, 0.11f, 0.82f};
 const Color kAccent{1, 0.78f, 0.1f, 1};
 
-Text* text(GameObject* go, const std::string& value, int size, TextAnchor align = TextAnchor::MiddleCenter,
-           Color color = Color::white(), bool bold = false) {
-  auto* t = go->addComponent<Text>(value);
-  t->fontSize = size;
-  t->alignment = align;
-  t->setColor(color);
-  t->bold = bold;
-  t->raycastTarget = false;
-  return t;
-}
-
 // A text filling its parent with an inset, optionally kept on a term.
 Text* label(GameObject* parent, const std::string& name, const std::string& termOrText, int size,
             TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::white(), bool bold = false,
             bool localized = false, float inset = 0) {
   auto* go = uiStretched(name, parent);
   RectTransform::of(go)->stretch(inset);
-  auto* t = text(go, localized ? "" : termOrText, size, align, color, bold);
-  if (localized) go->addComponent<engine::LocalizedText>(termOrText);
-  return t;
+  return localized ? uiTerm(go, termOrText, size, align, color, bold) : uiText(go, termOrText, size, align, color, bold);
 }
 
 // A round or square touch control reporting pointer down and up.
@@ -254,12 +244,12 @@ Block block(GameObject* parent, const std::string& name, float y, const std::str
   auto* rect = uiNode(name, parent, {1, 1}, {2, y}, {250, 70}, {1, 1});
   uiImage(rect, "panel", kPanel)->raycastTarget = false;
   auto* title = uiNode("title", rect, {0, 1}, {12, -4}, {200, 22}, {0, 1});
-  text(title, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
+  uiText(title, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
   title->addComponent<engine::LocalizedText>(titleTerm);
   auto* valueGo = uiNode("value", rect, {1, 0}, {withUnit ? -62.0f : -14.0f, 4}, {220, 48}, {1, 0});
-  auto* value = text(valueGo, "0", 38, TextAnchor::LowerRight, Color::white(), true);
+  auto* value = uiText(valueGo, "0", 38, TextAnchor::LowerRight, Color::white(), true);
   Text* unit = nullptr;
-  if (withUnit) unit = text(uiNode("unit", rect, {1, 0}, {-12, 8}, {48, 24}, {1, 0}), "", 18, TextAnchor::LowerRight, kAccent, true);
+  if (withUnit) unit = uiText(uiNode("unit", rect, {1, 0}, {-12, 8}, {48, 24}, {1, 0}), "", 18, TextAnchor::LowerRight, kAccent, true);
   auto* badgeGo = uiNode("badge", rect, {1, 0.5f}, {4, 0}, {60, 70}, {0, 0.5f}, false);
   auto* badge = uiImage(badgeGo, "panel", badgeTint);
   badge->raycastTarget = false;
@@ -327,10 +317,10 @@ void buildHud(GameObject* root) {
   hud->nearPassContainer = near;
   for (int i = 0; i < 6; ++i) {
     auto* shadow = uiNode("nearPassShadow" + std::to_string(i), near, {0, 0}, {0, 0}, {260, 60});
-    auto* s = text(shadow, "", 40, TextAnchor::MiddleCenter, Color::black(), true);
+    auto* s = uiText(shadow, "", 40, TextAnchor::MiddleCenter, Color::black(), true);
     s->setEnabled(false);
     auto* pop = uiNode("nearPass" + std::to_string(i), near, {0, 0}, {0, 0}, {260, 60});
-    auto* t = text(pop, "", 40, TextAnchor::MiddleCenter, hud->nearPassColor, true);
+    auto* t = uiText(pop, "", 40, TextAnchor::MiddleCenter, hud->nearPassColor, true);
     t->setEnabled(false);
     hud->nearPassShadows.push_back(s);
     hud->nearPassTexts.push_back(t);
@@ -339,7 +329,7 @@ void buildHud(GameObject* root) {
   hud->nearPassPositions = {{330, 220}, {540, 220}, {740, 220}, {950, 220}};
 
   auto* timer = uiNode("timer", container, {0.5f, 0.5f}, {0, 60}, {480, 240});
-  hud->timerLabel = text(timer, "", 150, TextAnchor::MiddleCenter, Color::white(), true);
+  hud->timerLabel = uiText(timer, "", 150, TextAnchor::MiddleCenter, Color::white(), true);
   hud->timerLabel->setEnabled(false);
   go->setActive(true);
 }
@@ -399,7 +389,7 @@ void buildMissionBar(GameObject* root) {
   bar->iconCheck = icon("iconCheck", "icon_check");
   bar->iconRocket = icon("iconRocket", "icon_arrow_up");
   bar->iconFailed = icon("iconFailed", "icon_close");
-  bar->title = text(uiNode("title", container, {0, 0.5f}, {64, 0}, {480, 40}, {0, 0.5f}), "", 22, TextAnchor::MiddleLeft,
+  bar->title = uiText(uiNode("title", container, {0, 0.5f}, {64, 0}, {480, 40}, {0, 0.5f}), "", 22, TextAnchor::MiddleLeft,
                     Color::white(), true);
   const char* names[4] = {"statTimeLeft", "statNearPass", "wrongLaneTime", "eliminatedPoliceCount"};
   GameObject** slots[4] = {&bar->statTimeLeft, &bar->statNearPass, &bar->wrongLaneTime, &bar->eliminatedPoliceCount};
@@ -434,18 +424,18 @@ void buildPoliceHud(GameObject* root) {
   auto* box = uiNode("box", container, {0, 1}, {16, -96}, {240, 120}, {0, 1});
   uiImage(box, "panel", kPanel)->raycastTarget = false;
   auto* title = uiNode("title", box, {0, 1}, {12, -6}, {150, 22}, {0, 1});
-  text(title, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
+  uiText(title, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
   title->addComponent<engine::LocalizedText>("race_hud_police_difficulty");
   auto* barBg = uiNode("difficulty", box, {0, 1}, {12, -34}, {170, 14}, {0, 1});
   uiImage(barBg, "bar", Color(1, 1, 1, 0.2f))->raycastTarget = false;
   ph->difficultyFG = uiImage(uiNode("fill", barBg, {0.5f, 0.5f}, {0, 0}, {170, 14}), "bar", Color(1, 0.25f, 0.2f, 1));
   ph->difficultyFG->type = engine::ImageType::Filled;
-  ph->difficultyLabel = text(uiNode("difficultyValue", box, {1, 1}, {-12, -28}, {44, 26}, {1, 1}), "0", 22,
+  ph->difficultyLabel = uiText(uiNode("difficultyValue", box, {1, 1}, {-12, -28}, {44, 26}, {1, 1}), "0", 22,
                              TextAnchor::MiddleRight, Color::white(), true);
   auto* elim = uiNode("eliminatedTitle", box, {0, 1}, {12, -60}, {150, 22}, {0, 1});
-  text(elim, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
+  uiText(elim, "", 15, TextAnchor::UpperLeft, Color(1, 1, 1, 0.65f), true);
   elim->addComponent<engine::LocalizedText>("race_hud_police_eliminated");
-  ph->eliminatedValueLabel = text(uiNode("eliminatedValue", box, {1, 1}, {-12, -56}, {60, 28}, {1, 1}), "0", 24,
+  ph->eliminatedValueLabel = uiText(uiNode("eliminatedValue", box, {1, 1}, {-12, -56}, {60, 28}, {1, 1}), "0", 24,
                                   TextAnchor::MiddleRight, kAccent, true);
   GameObject** badges[3] = {&ph->police1, &ph->police2, &ph->police3};
   Text** values[3] = {&ph->police1Value, &ph->police2Value, &ph->police3Value};
@@ -471,25 +461,6 @@ void buildNotification(GameObject* root) {
 
 }  // namespace
 
-GameObject* uiNode(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot,
-                   bool active) {
-  auto* go = GameObject::create(name, parent, active);
-  RectTransform::of(go)->place(anchor, pos, size, pivot);
-  return go;
-}
-
-GameObject* uiStretched(const std::string& name, GameObject* parent, bool active) {
-  auto* go = GameObject::create(name, parent, active);
-  RectTransform::of(go)->stretch();
-  return go;
-}
-
-Image* uiImage(GameObject* go, const std::string& sprite, Color color) {
-  auto* img = go->addComponent<Image>(sprite);
-  img->setColor(color);
-  return img;
-}
-
 GameObject* raceUiRoot() {
   auto* root = GameObject::findInScene("RaceUI");
   if (!root) root = GameObject::create("RaceUI");
@@ -506,6 +477,9 @@ GameObject* buildRaceUi() {
   buildNotification(root);
   buildControls(root);
   buildStatsPanel(root);
+  // No widgets of their own yet: they answer the session's tutorial and rival-race events.
+  GameObject::create("tutorialOverlay", root)->addComponent<RaceTutorialOverlay>();
+  GameObject::create("rivalRace", root)->addComponent<RivalRaceController>();
   return root;
 }
 

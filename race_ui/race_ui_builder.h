@@ -5,13 +5,8 @@
 // and a race notification.
 #pragma once
 
-#include <string>
-
-#include "engine/core/math.h"
-
 namespace engine {
 class GameObject;
-class Image;
 }  // namespace engine
 
 namespace game {
@@ -20,16 +15,5 @@ namespace game {
 engine::GameObject* raceUiRoot();
 // Adds the controls, HUD and HUD pieces to the root; returns the root.
 engine::GameObject* buildRaceUi();
-
-// Small builders shared by the race scene's panels.
-// An object placed at `pos` from `anchor` with `size`, turning about `pivot`.
-engine::GameObject* uiNode(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
-                           engine::Vector2 pos, engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f},
-                           bool active = true);
-// An object filling its parent.
-engine::GameObject* uiStretched(const std::string& name, engine::GameObject* parent, bool active = true);
-// A sprite image on `go`, tinted `color`.
-engine::Image* uiImage(engine::GameObject* go, const std::string& sprite,
-                       engine::Color color = engine::Color::white());
 
 }  // namespace game

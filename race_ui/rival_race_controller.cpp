@@ -1,6 +1,7 @@
 #include "race_ui/rival_race_controller.h"
 
 #include "engine/core/process_state.h"
+#include "race/race_session.h"
 
 namespace game {
 
@@ -12,5 +13,15 @@ void RivalRaceController::reset() {
 }
 
 static const bool registered = engine::ProcessState::add("RivalRaceController", [] { RivalRaceController::reset(); });
+
+void RivalRaceController::awake() {
+  (void)registered;
+  raceLinks_ += RaceSession::rivalRaceEnded.subscribe([](bool skipRace) { displayRaceEnd(skipRace); });
+  raceLinks_ += RaceSession::gameRestarted.subscribe([] {
+    if (RaceSession::gameMode == GameMode::Racing) resetRace();
+  });
+}
+
+void RivalRaceController::onDestroy() { raceLinks_.clear(); }
 
 }  // namespace game

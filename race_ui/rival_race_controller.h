@@ -1,10 +1,14 @@
-// The race against rival racers (career mode); the race session reaches it only
-// through these statics until the rival race lands.
+// The race against rival racers (career mode); until the rival race lands it is
+// these statics, and a component in the race scene that answers the session:
+// its end when the race ends, a reset when the race restarts.
 #pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace game {
 
-class RivalRaceController {
+class RivalRaceController : public engine::Component {
  public:
   static inline bool isOpen = false;
   static inline bool raceBonus = true;
@@ -19,6 +23,12 @@ class RivalRaceController {
   static void displayRaceEnd(bool /*skipRace*/) { ++raceEndCalls; }
   static void resetRace() { raceBonus = true; }
   static void reset();
+
+  void awake() override;
+  void onDestroy() override;
+
+ private:
+  engine::SubscriptionSet raceLinks_;
 };
 
 }  // namespace game

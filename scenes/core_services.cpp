@@ -6,6 +6,7 @@
 #include "ui_kit/message_popup.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "services/game_center_manager.h"
 #include "services/games_service_manager.h"
@@ -34,15 +35,22 @@ void ensureGamesServices() {
   services->addComponent<GameCenterManager>();
 }
 
+// The files do not change while the game runs; scene loads and test resets reuse them.
+const Loaded<GameData>& shippedData() {
+  static const Loaded<GameData> loaded = CatalogLoader::loadGameData();
+  return loaded;
+}
+
 }  // namespace
 
+bool loadShippedData(std::string& error) {
+  error = shippedData().error;
+  return shippedData().ok();
+}
+
 const GameData& ensureCoreServices() {
-  // The files do not change while the game runs; scene loads and test resets reuse them.
-  static const GameData data = [] {
-    GameData loaded;
-    CatalogLoader::loadGameDataLogged(loaded);
-    return loaded;
-  }();
+  const GameData& data = shippedData().value;
+  if (!shippedData().ok()) engine::log::error("Game data: {}", shippedData().error);
   if (!PlayerProfile::instance()) {
     auto* profileObject = engine::GameObject::create("PlayerProfile");
     engine::GameObject::dontDestroyOnLoad(profileObject);

@@ -6,12 +6,19 @@
 // template, and each scene's own sound manager and message popup).
 #pragma once
 
+#include <string>
+
 namespace game {
 
 struct GameData;
 
-// Creates what is missing and returns the game data, read from disk once per
-// process (empty tables, logged, when the data does not load).
+// Reads the shipped data (catalogues, default synced settings, term tables)
+// once per process; false, with the message naming the file and the entry, when
+// any of it is missing or broken. The game does not start without it.
+bool loadShippedData(std::string& error);
+
+// Creates what is missing and returns the game data loadShippedData read
+// (empty tables, logged, when the data does not load).
 const GameData& ensureCoreServices();
 
 }  // namespace game

@@ -8,11 +8,8 @@
 #include "race/looks/race_presentation_setup.h"
 #include "race/race_environment.h"
 #include "race/race_launch_options.h"
+#include "menus/store_screen_builder.h"
 #include "race/race_session.h"
-#include "race_ui/mission_hud_bar.h"
-#include "race_ui/race_controls.h"
-#include "race_ui/race_hud.h"
-#include "race_ui/race_stats_panel.h"
 #include "race_ui/race_result_ui_builder.h"
 #include "race_ui/race_ui_builder.h"
 #include "scenes/boot_scene.h"
@@ -33,6 +30,9 @@ void buildGameScene() {
 
   buildRaceUi();
   buildRaceResultUi();
+  // The store the race's dialogs open: over them, under the loading cover.
+  buildStoreScreen(raceUiRoot());
+  if (auto* cover = raceUiRoot()->find("loadingScreen")) cover->setAsLastSibling();
 
   auto* sessionGo = GameObject::create("RaceSession");
   auto* session = sessionGo->addComponent<RaceSession>();

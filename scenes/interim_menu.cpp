@@ -8,14 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
-#include "engine/i18n/localized_text.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "scenes/boot_scene.h"
+#include "ui_kit/ui_builder.h"
 
 namespace game {
 
@@ -23,7 +21,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::TextAnchor;
-using engine::Vector2;
 
 void InterimMenu::update() {
   if (engine::Input::getKeyDown(engine::Key::Return)) startFreeRide();
@@ -38,28 +35,6 @@ void InterimMenu::startFreeRide() {
   engine::SceneManager::loadScene("game");
 }
 
-namespace {
-
-GameObject* placed(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-  auto* go = GameObject::create(name, parent);
-  RectTransform::of(go)->place({0.5f, 0.5f}, pos, size);
-  return go;
-}
-
-engine::Text* termText(GameObject* go, const std::string& term, int size, Color color, bool bold) {
-  RectTransform::of(go);
-  auto* t = go->addComponent<engine::Text>("");
-  t->fontSize = size;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->bold = bold;
-  t->setColor(color);
-  t->raycastTarget = false;
-  go->addComponent<engine::LocalizedText>(term);
-  return t;
-}
-
-}  // namespace
-
 void buildInterimMenuScene(const char* sceneName) {
   addGameRootObject();
   engine::log::info("{} scene started", sceneName);
@@ -68,20 +43,17 @@ void buildInterimMenuScene(const char* sceneName) {
   ui->addComponent<engine::Canvas>();
   RectTransform::of(ui);
   auto* menu = ui->addComponent<InterimMenu>();
-  auto* backdrop = GameObject::create("backdrop", ui);
-  RectTransform::of(backdrop)->stretch();
-  backdrop->addComponent<engine::Image>("square")->setColor(Color::fromBytes(20, 22, 30));
+  uiImage(uiStretched("backdrop", ui), "square", Color::fromBytes(20, 22, 30));
 
-  termText(placed("title", ui, {0, 150}, {900, 120}), "interim_title", 96, Color::fromBytes(250, 210, 40), true);
-  termText(placed("note", ui, {0, 40}, {1000, 50}), "interim_note", 26, Color(1, 1, 1, 0.75f), false);
-  auto* ride = placed("freeRide", ui, {0, -90}, {420, 90});
-  ride->addComponent<engine::Image>("button_green");
+  const auto centre = TextAnchor::MiddleCenter;
+  uiTerm(uiPlaced("title", ui, {0, 150}, {900, 120}), "interim_title", 96, centre, Color::fromBytes(250, 210, 40), true);
+  uiTerm(uiPlaced("note", ui, {0, 40}, {1000, 50}), "interim_note", 26, centre, Color(1, 1, 1, 0.75f));
+  auto* ride = uiPlaced("freeRide", ui, {0, -90}, {420, 90});
+  uiImage(ride, "button_green");
   auto* button = ride->addComponent<engine::Button>();
-  auto* label = GameObject::create("label", ride);
-  RectTransform::of(label)->stretch();
-  termText(label, "interim_free_ride", 34, Color::white(), true);
+  uiTerm(uiStretched("label", ride), "interim_free_ride", 34, centre, Color::white(), true);
   menu->subscriptions += button->onClick.subscribe([] { InterimMenu::startFreeRide(); });
-  termText(placed("hint", ui, {0, -190}, {900, 40}), "interim_hint", 22, Color(1, 1, 1, 0.55f), false);
+  uiTerm(uiPlaced("hint", ui, {0, -190}, {900, 40}), "interim_hint", 22, centre, Color(1, 1, 1, 0.55f));
 }
 
 }  // namespace game

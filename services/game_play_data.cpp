@@ -250,11 +250,7 @@ void saveToCloud() {
 
 }  // namespace
 
-void GamePlayData::AddLocalDataVersion() {
-  // The version lives in the store, so this works before the profile object exists.
-  int version = engine::Prefs::getInt("version", 0);
-  if (version < INT_MAX) engine::Prefs::setInt("version", version + 1);
-}
+void GamePlayData::AddLocalDataVersion() { PlayerProfile::addLocalDataVersion(); }
 
 int GamePlayData::distanceForBoard(float bestDistance) {
   if (!std::isfinite(bestDistance)) return 0;

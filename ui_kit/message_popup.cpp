@@ -1,6 +1,7 @@
 #include "ui_kit/message_popup.h"
 
 #include "core/menu_sound_manager.h"
+#include "ui_kit/ui_builder.h"
 #include "ui_kit/ui_palette.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -25,21 +26,6 @@ engine::Button* clickable(const MessagePopupButton& b) {
   return b.buttonSprite ? b.buttonSprite->gameObject()->getComponent<engine::Button>() : nullptr;
 }
 
-engine::GameObject* placed(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
-                           engine::Vector2 size) {
-  auto* go = engine::GameObject::create(name, parent);
-  engine::RectTransform::of(go)->place({0.5f, 0.5f}, pos, size);
-  return go;
-}
-
-engine::Text* label(engine::GameObject* go, int size, bool bold) {
-  auto* t = go->addComponent<engine::Text>();
-  t->fontSize = size;
-  t->bold = bold;
-  t->alignment = engine::TextAnchor::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
-}
 }  // namespace
 
 MessagePopup* MessagePopup::instance() {
@@ -152,31 +138,32 @@ engine::GameObject* MessagePopup::build(engine::GameObject* parent) {
   container->addComponent<engine::Image>("square")->setColor({0, 0, 0, 0.6f});
   popup->container = container;
 
-  auto* box = placed("box", container, {0, 0}, {780, 420});
+  auto* box = uiPlaced("box", container, {0, 0}, {780, 420});
   box->addComponent<engine::Image>("panel_panel");
-  auto* frame = placed("frame", box, {0, 0}, {780, 420});
+  auto* frame = uiPlaced("frame", box, {0, 0}, {780, 420});
   frame->addComponent<engine::Image>("frame_yellow")->raycastTarget = false;
 
-  popup->titleLabel = label(placed("title", box, {0, 150}, {640, 70}), 40, true);
+  popup->titleLabel = uiText(uiPlaced("title", box, {0, 150}, {640, 70}), "", 40, engine::TextAnchor::MiddleCenter,
+                             engine::Color::white(), true);
   popup->titleLabel->setColor(UiPalette::coinColor);
-  popup->messageLabel = label(placed("message", box, {0, 25}, {680, 170}), 28, false);
+  popup->messageLabel = uiText(uiPlaced("message", box, {0, 25}, {680, 170}), "", 28);
 
-  auto* close = placed("close", box, {350, 170}, {56, 56});
+  auto* close = uiPlaced("close", box, {350, 170}, {56, 56});
   close->addComponent<engine::Image>("icon_close");
   popup->closeClick_ = close->addComponent<engine::Button>()->onClick.subscribe([popup] { popup->buttonCloseClicked(); });
-  auto* buttons = placed("buttons", box, {0, -140}, {720, 96});
+  auto* buttons = uiPlaced("buttons", box, {0, -140}, {720, 96});
   auto* row = buttons->addComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 40;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   for (int i = 0; i < kPoolSize; ++i) {
-    auto* go = placed("button" + std::to_string(i), buttons, {0, 0}, {250, 84});
+    auto* go = uiPlaced("button" + std::to_string(i), buttons, {0, 0}, {250, 84});
     MessagePopupButton b;
     b.gameObject = go;
     b.buttonSprite = go->addComponent<engine::Image>("button_grey");
     go->addComponent<engine::Button>();
     auto* text = engine::GameObject::create("label", go);
     engine::RectTransform::of(text)->stretch(6);
-    b.buttonLabel = label(text, 30, true);
+    b.buttonLabel = uiText(text, "", 30, engine::TextAnchor::MiddleCenter, engine::Color::white(), true);
     go->setActive(false);
     popup->usableButtons.push_back(b);
   }

@@ -78,13 +78,18 @@ void App::runFrame() {
 
 int App::run() {
   while (!quit_ && (config_.frames < 0 || Time::frameCount() < config_.frames)) runFrame();
+  int code = exitCode_;
   if (!config_.screenshot.empty()) {
-    if (backend_->saveScreenshot(config_.screenshot)) log::info("Screenshot written to {}", config_.screenshot);
-    else log::error("Could not write the screenshot {} with the {} backend", config_.screenshot, backend_->name());
+    if (backend_->saveScreenshot(config_.screenshot)) {
+      log::info("Screenshot written to {}", config_.screenshot);
+    } else {
+      log::error("Could not write the screenshot {} with the {} backend", config_.screenshot, backend_->name());
+      code = kExitScreenshotFailed;
+    }
   }
   World::current().applicationQuit();
   Prefs::flush();
-  return exitCode_;
+  return code;
 }
 
 }  // namespace engine

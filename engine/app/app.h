@@ -30,6 +30,8 @@ class App {
  public:
   // run()'s exit code when the input script cannot carry out an entry.
   static constexpr int kExitInputScript = 4;
+  // run()'s code when the screenshot asked for could not be written.
+  static constexpr int kExitScreenshotFailed = 1;
 
   App(AppConfig config, std::unique_ptr<Backend> backend);
   ~App();
@@ -38,7 +40,7 @@ class App {
   bool open();              // opens the backend; false when it cannot start
   void setInputScript(InputScript script) { script_ = std::move(script); }
   void runFrame();          // one frame of the loop
-  int run();                // frames until done or quit; the exit code
+  int run();                // frames until done or quit; the exit code (0, or kExitScreenshotFailed)
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   void setApplicationPaused(bool paused);

@@ -1,6 +1,10 @@
 #include "engine/app/data_folder.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -33,6 +37,37 @@ void DataFolder::set(const std::string& p) { g_path = p; }
 std::string DataFolder::file(const std::string& name) {
   ensure(path());
   return path() + "/" + name;
+}
+
+bool DataFolder::usable(const std::string& p, std::string& reason) {
+  namespace fs = std::filesystem;
+  if (p.empty()) {
+    reason = "no folder is named";
+    return false;
+  }
+  std::error_code ec;
+  if (fs::exists(p, ec) && !fs::is_directory(p, ec)) {
+    reason = "it is not a folder";
+    return false;
+  }
+  if (!fs::is_directory(p, ec)) {
+    fs::create_directories(p, ec);
+    if (ec) {
+      reason = "it cannot be created: " + ec.message();
+      return false;
+    }
+    fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace, ec);
+  }
+  // Only making a file tells for sure (read-only mounts, ACLs, another owner).
+  std::string probe = p + "/.redline-write-check-XXXXXX";
+  int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    reason = std::string("it cannot be written: ") + std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 bool DataFolder::ensure(const std::string& p) {

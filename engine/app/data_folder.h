@@ -15,6 +15,10 @@ class DataFolder {
   static std::string file(const std::string& name);
   // Creates the folder (and parents) with mode 0700; false on failure.
   static bool ensure(const std::string& path);
+  // Creates the folder as ensure() does and checks that files can be made in
+  // it; false, with the reason, for an empty path, one that names something
+  // other than a folder, or a folder that cannot be created or written.
+  static bool usable(const std::string& path, std::string& reason);
 };
 
 }  // namespace engine

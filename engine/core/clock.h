@@ -13,6 +13,9 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
   DateTime dateOnly() const { return {year, month, day, 0, 0, 0}; }
   int dayOfWeek() const;  // 0 = Sunday
+  int64_t dayNumber() const;  // days from 1970-01-01 to this date
+  // A real calendar date of the years 1 to 9999 and a time of day.
+  bool valid() const;
   static DateTime fromUnix(int64_t unixSeconds);  // the fields of that instant in UTC
   int64_t toUnix() const;                          // these fields read as UTC
   DateTime addSeconds(int64_t s) const { return fromUnix(toUnix() + s); }
@@ -21,14 +24,19 @@ struct DateTime {
 
 class Clock {
  public:
+  static constexpr int32_t kTicksPerSecond = 10000000;  // 100 ns ticks
+
   static int64_t nowUnix();          // whole seconds since 1970-01-01 UTC
+  // The fraction of the current second nowUnix() leaves out, in 100 ns ticks;
+  // read together with it so the two belong to one instant.
+  static int64_t nowUnix(int32_t& ticks);
   static int64_t localOffsetSeconds();  // local time minus UTC, in seconds
   static DateTime nowUtc();
   static DateTime nowLocal();
   static DateTime today() { return nowLocal().dateOnly(); }
 
   // Tests: freeze the clock at this instant and offset; advance moves it on.
-  static void setFixed(int64_t unixSeconds, int64_t localOffsetSeconds = 0);
+  static void setFixed(int64_t unixSeconds, int64_t localOffsetSeconds = 0, int32_t ticks = 0);
   static void advance(int64_t seconds);
   static void useSystem();
 };

@@ -78,6 +78,11 @@ bool SdlBackend::open(const AppConfig& config) {
   return true;
 }
 
+std::string SdlBackend::videoDriver() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "";
+}
+
 void SdlBackend::syncScreenSize() {
   if (device_) Screen::setSize(device_->width(), device_->height());
 }

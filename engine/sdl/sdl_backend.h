@@ -32,6 +32,8 @@ class SdlBackend : public Backend {
 
   // Why open() failed.
   const std::string& error() const { return error_; }
+  // The SDL video driver in use once open ("x11", "wayland", "offscreen", ...).
+  std::string videoDriver() const;
   GraphicsDevice* device() const { return device_.get(); }
   // Held with an arrow key, Shift tilts the device instead of steering.
   static constexpr float kKeyboardTilt = 0.6f;

@@ -25,6 +25,12 @@ class KeyValueStore {
   // Writes what is pending to lasting storage; a no-op for stores that have none.
   virtual void flush() = 0;
   virtual std::vector<std::string> keys() const = 0;
+
+ protected:
+  // A NaN or infinity has no stored form (SQLite would write NULL, which the
+  // file refuses, failing every later save): it is refused with a log line and
+  // the key keeps what it held.
+  static bool storableFloat(const std::string& key, float value);
 };
 
 // The store the running game uses, reached from anywhere as Prefs::getInt(...).

@@ -30,7 +30,9 @@ std::string MemoryStore::getString(const std::string& key, const std::string& de
 }
 
 void MemoryStore::setInt(const std::string& key, int value) { set(key, Value(std::in_place_index<0>, value)); }
-void MemoryStore::setFloat(const std::string& key, float value) { set(key, Value(std::in_place_index<1>, value)); }
+void MemoryStore::setFloat(const std::string& key, float value) {
+  if (storableFloat(key, value)) set(key, Value(std::in_place_index<1>, value));
+}
 void MemoryStore::setString(const std::string& key, const std::string& value) {
   set(key, Value(std::in_place_index<2>, value));
 }

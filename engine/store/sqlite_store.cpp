@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -62,8 +64,12 @@ void restrictMode(const std::string& path) {
 struct Failure {
   int code = SQLITE_OK;
   std::string reason;
-  // Busy, locked or out of memory say nothing about the file itself.
-  bool fileAtFault() const { return code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_NOMEM; }
+  // Busy, locked, out of memory or not ours to write say nothing about the
+  // file itself; nor does a file we may only read that cannot be opened.
+  bool fileAtFault(bool readOnly) const {
+    return code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_NOMEM && code != SQLITE_READONLY &&
+           code != SQLITE_PERM && code != SQLITE_AUTH && !(readOnly && code == SQLITE_CANTOPEN);
+  }
 };
 
 Failure failure(sqlite3* db, int code, const std::string& what) {
@@ -176,8 +182,11 @@ bool loadRows(sqlite3* db, const std::string& path, MemoryStore& cache, Failure&
         loaded = true;
       }
     } else if (kind == static_cast<int>(ValueKind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-      cache.setFloat(key, static_cast<float>(sqlite3_column_double(st, 2)));
-      loaded = true;
+      const double v = sqlite3_column_double(st, 2);
+      if (std::fabs(v) <= FLT_MAX) {  // NaN fails too
+        cache.setFloat(key, static_cast<float>(v));
+        loaded = true;
+      }
     } else if (kind == static_cast<int>(ValueKind::String) && type == SQLITE_TEXT) {
       cache.setString(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
                                        static_cast<size_t>(sqlite3_column_bytes(st, 2))));
@@ -218,8 +227,59 @@ bool looksLikeDatabase(const std::string& path, Failure& out) {
   return true;
 }
 
+bool folderWritable(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  return ::access(dir.c_str(), W_OK) == 0;
+}
+
+// The file as an SQLite URI that promises nothing will change it, for a WAL
+// file whose folder cannot take the -shm a reader otherwise needs.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", c);
+    else uri += static_cast<char>(c);
+  }
+  return uri + "?immutable=1";
+}
+
+// The checks every open runs before trusting the file.
+bool checkFile(sqlite3* db, Failure& out) {
+  std::string check;
+  if (!queryText(db, "PRAGMA quick_check", check, out)) return false;
+  if (check != "ok") {
+    out = {SQLITE_CORRUPT, "integrity check: " + check};
+    return false;
+  }
+  return checkSchema(db, out);
+}
+
+// A file that can be read but not written (another user's, or in a read-only
+// folder) is read as it is, and nothing of it is changed.
+bool openReadOnly(const std::string& path, sqlite3** db, Failure& out) {
+  auto attempt = [&](const std::string& name, int flags) {
+    int rc = sqlite3_open_v2(name.c_str(), db, flags, nullptr);
+    Failure f;
+    if (rc != SQLITE_OK) f = failure(*db, rc, "opening read-only");
+    else sqlite3_extended_result_codes(*db, 0);
+    if (rc == SQLITE_OK && checkFile(*db, f)) return true;
+    out = f;
+    sqlite3_close(*db);
+    *db = nullptr;
+    return false;
+  };
+  if (attempt(path, SQLITE_OPEN_READONLY)) return true;
+  // Without a -wal there is nothing a writer left unmerged, so promising
+  // that the file does not change loses nothing.
+  return (out.code == SQLITE_CANTOPEN || out.code == SQLITE_READONLY) && !exists(path + "-wal") &&
+         attempt(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
 // Opens and checks the file, leaving *db open on success and closed on failure.
-bool openFile(const std::string& path, sqlite3** db, Failure& out) {
+// `readOnly` tells that it could only be opened for reading.
+bool openFile(const std::string& path, sqlite3** db, Failure& out, bool& readOnly) {
+  readOnly = false;
   // Created by hand so the file never exists with wider permissions; SQLite
   // then gives its -wal and -shm files the same mode.
   if (!exists(path)) {
@@ -237,19 +297,21 @@ bool openFile(const std::string& path, sqlite3** db, Failure& out) {
     return false;
   };
   if (rc != SQLITE_OK) return fail(failure(*db, rc, "opening"));
+  if (sqlite3_db_readonly(*db, "main") == 1 || !folderWritable(path)) {
+    sqlite3_close(*db);
+    *db = nullptr;
+    readOnly = true;
+    return openReadOnly(path, db, out);
+  }
   sqlite3_extended_result_codes(*db, 0);
   // Closing would otherwise checkpoint a -wal into the main file and delete
   // it, changing a file we may be about to move aside.
   sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(*db, kOpenBusyMs);
-  if (sqlite3_db_readonly(*db, "main") == 1) return fail({SQLITE_READONLY, "the file cannot be written"});
 
   // Checks come before anything that writes, so a file that is not ours stays as it was.
   Failure f;
-  std::string check;
-  if (!queryText(*db, "PRAGMA quick_check", check, f)) return fail(f);
-  if (check != "ok") return fail({SQLITE_CORRUPT, "integrity check: " + check});
-  if (!checkSchema(*db, f)) return fail(f);
+  if (!checkFile(*db, f)) return fail(f);
 
   std::string mode;
   if (!queryText(*db, "PRAGMA journal_mode=WAL", mode, f)) return fail(f);
@@ -263,8 +325,8 @@ bool openFile(const std::string& path, sqlite3** db, Failure& out) {
   return true;
 }
 
-bool openAndLoad(const std::string& path, MemoryStore& cache, sqlite3** db, Failure& out) {
-  if (!openFile(path, db, out)) return false;
+bool openAndLoad(const std::string& path, MemoryStore& cache, sqlite3** db, Failure& out, bool& readOnly) {
+  if (!openFile(path, db, out, readOnly)) return false;
   if (loadRows(*db, path, cache, out)) return true;
   sqlite3_close(*db);
   *db = nullptr;
@@ -308,8 +370,9 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir) {
     const bool existed = exists(path);
     Failure f;
     sqlite3* db = nullptr;
-    bool opened = openAndLoad(path, store->cache_, &db, f);
-    if (!opened && existed && f.fileAtFault()) {
+    bool readOnly = false;
+    bool opened = openAndLoad(path, store->cache_, &db, f, readOnly);
+    if (!opened && existed && f.fileAtFault(readOnly)) {
       std::string movedTo, moveError;
       if (!moveAside(path, movedTo, moveError)) {
         log::error("prefs store: cannot read {} ({}) nor move it aside ({}); settings will not be saved this session",
@@ -317,10 +380,17 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir) {
         return store;
       }
       log::error("prefs store: cannot read {} ({}); moved it to {} and started a fresh store", path, f.reason, movedTo);
-      opened = openAndLoad(path, store->cache_, &db, f);
+      opened = openAndLoad(path, store->cache_, &db, f, readOnly);
     }
     if (!opened) {
       log::error("prefs store: cannot open {} ({}); settings will not be saved this session", path, f.reason);
+      return store;
+    }
+    if (readOnly) {
+      // Everything is in the cache; the file is not touched again.
+      sqlite3_close(db);
+      log::error("prefs store: {} can be read but not written: loaded as it is; progress will not be saved this session",
+                 path);
       return store;
     }
 
@@ -382,6 +452,7 @@ void SqliteStore::setInt(const std::string& key, int value) {
 }
 
 void SqliteStore::setFloat(const std::string& key, float value) {
+  if (!storableFloat(key, value)) return;
   std::lock_guard lock(mutex_);
   cache_.setFloat(key, value);
   markDirty(key);
@@ -415,9 +486,10 @@ void SqliteStore::flush() {
   std::lock_guard lock(mutex_);
   if (!db_ || (dirty_.empty() && !clearAll_)) return;
   std::string error;
+  std::set<std::string> refused;
   bool ok = false;
   try {
-    ok = writePending(error);
+    ok = writePending(error, refused);
   } catch (...) {
     error = "unexpected failure";
   }
@@ -432,11 +504,14 @@ void SqliteStore::flush() {
   if (failedFlushes_ > 0)
     log::info("prefs store {}: saved again after {} failed attempt(s)", path_, failedFlushes_);
   failedFlushes_ = 0;
-  dirty_.clear();
+  // A refused row is tried again with the next flush; a new value may fit.
+  for (auto it = refusedRows_.begin(); it != refusedRows_.end();)
+    it = refused.count(*it) || dirty_.count(*it) == 0 ? std::next(it) : refusedRows_.erase(it);
+  dirty_ = std::move(refused);
   clearAll_ = false;
 }
 
-bool SqliteStore::writePending(std::string& error) {
+bool SqliteStore::writePending(std::string& error, std::set<std::string>& refused) {
   auto fail = [&](const char* what) {
     error = std::string(what) + ": " + sqlite3_errmsg(db_);
     return false;
@@ -462,10 +537,18 @@ bool SqliteStore::writePending(std::string& error) {
         }
       }
     }
-    if (sqlite3_step(st) != SQLITE_DONE) {
-      fail(  // before reset, while the message still names this step
-          kind ? "write" : "delete");
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) {
+      const std::string why = sqlite3_errmsg(db_);  // before reset, while it still names this step
       sqlite3_reset(st);
+      // A row the file refuses undoes only its own statement: the others are saved.
+      if (rc == SQLITE_CONSTRAINT || rc == SQLITE_MISMATCH || rc == SQLITE_TOOBIG) {
+        refused.insert(key);
+        if (refusedRows_.insert(key).second)
+          log::error("prefs store {}: cannot save '{}' ({}); the other changes are saved", path_, key, why);
+        continue;
+      }
+      error = std::string(kind ? "write" : "delete") + ": " + why;
       return false;
     }
     sqlite3_reset(st);

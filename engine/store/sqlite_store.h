@@ -18,8 +18,9 @@ namespace engine {
 class SqliteStore : public KeyValueStore {
  public:
   // Opens <dataDir>/prefs.db, creating the folder and file as needed. A file
-  // that cannot be read is moved aside and replaced by a fresh one; if no file
-  // can be had at all the store keeps working in memory. Never null.
+  // that cannot be read is moved aside and replaced by a fresh one; one that
+  // can be read but not written is loaded and left alone; if no file can be
+  // had at all the store keeps working in memory. Never null.
   static std::unique_ptr<SqliteStore> open(const std::string& dataDir);
 
   ~SqliteStore() override;
@@ -38,7 +39,7 @@ class SqliteStore : public KeyValueStore {
   void flush() override;
   std::vector<std::string> keys() const override;
 
-  // False when no file could be opened and everything lives in memory only.
+  // False when nothing reaches a file: none could be opened, or only for reading.
   bool persistent() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
 
@@ -46,7 +47,8 @@ class SqliteStore : public KeyValueStore {
   SqliteStore() = default;
 
   void markDirty(const std::string& key);
-  bool writePending(std::string& error);
+  // False when the whole flush failed; rows the file refused on their own go to `refused`.
+  bool writePending(std::string& error, std::set<std::string>& refused);
   void closeDb();
 
   std::string path_;
@@ -60,6 +62,7 @@ class SqliteStore : public KeyValueStore {
   std::set<std::string> dirty_;
   bool clearAll_ = false;
   int failedFlushes_ = 0;
+  std::set<std::string> refusedRows_;  // logged already; cleared once a row saves
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -144,9 +145,60 @@ TEST_F(BrokenDataTest, EachBrokenFileIsRefusedWithItsNameAndEntry) {
   EXPECT_TRUE(CatalogLoader::loadGameData(dir.string()).ok()) << "the copy is whole again";
 }
 
+TEST_F(BrokenDataTest, NumbersOutOfRangeAreRefusedWithTheFileAndEntryNamed) {
+  struct Case {
+    const char* file;
+    std::function<void(std::string&)> change;  // on the text: some numbers have no JSON value to edit
+    std::vector<std::string> mentions;
+  };
+  auto replace = [](std::string from, std::string to) {
+    return [from, to](std::string& text) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    };
+  };
+  auto everyRealCount = [](std::string value) {
+    return [value](std::string& text) {
+      for (size_t at = text.find("\"realCount\": "); at != std::string::npos; at = text.find("\"realCount\": ", at + 1)) {
+        const size_t from = at + 13, end = text.find_first_of(",\n}", from);
+        text.replace(from, end - from, value);
+      }
+    };
+  };
+  const std::vector<Case> cases = {
+      // Three weights of 2^31 - 1 add up past an int and wrap round to a positive total.
+      {"case_prizes.json", everyRealCount("2147483647"), {"case_prizes.json", "prizes[0]", "realCount"}},
+      {"case_prizes.json", replace("\"realCount\": 30", "\"realCount\": 18446744073709551615"),
+       {"case_prizes.json", "prizes[0]", "realCount"}},
+      {"case_prizes.json", replace("\"amount\": 1000", "\"amount\": 1e999"), {"case_prizes.json"}},
+      {"weather_slots.json", replace("\"type\": \"Night\"", "\"type\": 1e999"), {"weather_slots.json"}},
+      {"weather_slots.json", replace("\"type\": \"Day\"", "\"type\": 3"), {"weather_slots.json", "slots[0]", "type"}},
+      {"control_modes.json", replace("\"controlMode\": \"GYRO\"", "\"controlMode\": -1e999"), {"control_modes.json"}},
+      {"control_modes.json", replace("\"accelerationMode\": \"AUTO\"", "\"accelerationMode\": 9223372036854775808"),
+       {"control_modes.json", "mappings[1]", "accelerationMode"}},
+      {"bikes.json", replace("0.75,", "1e300,"), {"bikes.json", "bikes[0]", "size"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + std::string(" ") + c.mentions.back());
+    std::string text;
+    {
+      std::ifstream in(dir / c.file);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    c.change(text);
+    std::ofstream(dir / c.file) << text;
+    auto loaded = CatalogLoader::loadGameData(dir.string());
+    EXPECT_FALSE(loaded.ok());
+    for (const auto& m : c.mentions) EXPECT_NE(loaded.error.find(m), std::string::npos) << loaded.error;
+    fs::copy_file(CatalogLoader::assetRoot() + "/" + c.file, dir / c.file, fs::copy_options::overwrite_existing);
+  }
+}
+
 TEST_F(BrokenDataTest, UnreadableFilesAreNamed) {
   for (const char* file : {"bikes.json", "maps.json", "racers.json", "store.json", "case_prizes.json",
-                           "weather_slots.json", "control_modes.json", "i18n/en/catalog.json"}) {
+                           "weather_slots.json", "control_modes.json", "i18n/en/catalog.json",
+                           "synced_settings_default.json", "i18n/en.json", "i18n/de.json", "i18n/en/race_hud.json"}) {
     SCOPED_TRACE(file);
     std::ofstream(dir / file) << "{ \"bikes\": [ ";
     GameData data;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/cloud_save_snapshot.h"
 #include "core/coin_transaction.h"
@@ -136,6 +141,27 @@ TEST_F(PlayerProfileTest, AddXpCrossesLevelsAsTheWorkedValuesShow) {
   EXPECT_EQ(PlayerProfile::getMaxXpForLevel(7.3f), 5000);
 }
 
+TEST_F(PlayerProfileTest, AStoredLevelPastAnySaneRangeIsClampedAndAddingXpStillEnds) {
+  for (float stored : {4635.0f, 4635.9f, 1e6f, 1e9f, FLT_MAX, -FLT_MAX, -3.0f, 0.5f}) {
+    SCOPED_TRACE(stored);
+    Prefs::setFloat("playerLevel", stored);
+    auto* fresh = engine::GameObject::create("PlayerProfile")->addComponent<PlayerProfile>();
+    EXPECT_GE(fresh->playerLevel(), 1);
+    EXPECT_LE(fresh->playerLevel(), PlayerProfile::kMaxPlayerLevel);
+    fresh->addXP(INT_MAX);  // ends, and leaves a level the game can go on with
+    EXPECT_TRUE(std::isfinite(fresh->level()));
+    EXPECT_LE(fresh->playerLevel(), PlayerProfile::kMaxPlayerLevel);
+    EXPECT_GE(fresh->playerXP(), 0);
+    EXPECT_LE(Prefs::getFloat("playerLevel", 0), PlayerProfile::kMaxPlayerLevel + 1.0f);
+  }
+  // The experience arithmetic holds whatever level it is asked about.
+  for (float lvl : {4635.0f, 1e9f, FLT_MAX, -FLT_MAX, std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_GT(PlayerProfile::getMaxXpForLevel(lvl), 0) << lvl;
+    EXPECT_GE(PlayerProfile::getXpForLevel(lvl), 0) << lvl;
+  }
+}
+
 TEST_F(PlayerProfileTest, LevelChangedFollowsEveryGainButNotAnEqualWholeLevel) {
   int raised = 0;
   auto sub = PlayerProfile::levelChanged.subscribe([&] { ++raised; });
@@ -199,14 +225,64 @@ TEST_F(PlayerProfileTest, TheCoinLogKeepsTheLatestThirtyEntries) {
   EXPECT_EQ(log->back().coins, 31);
 }
 
-TEST_F(PlayerProfileTest, AnUnreadableCoinLogRestartsWithTheNewEntry) {
-  for (const char* bad : {"{oops", "{}", R"([{"transactionType":99,"date":"2024-03-05T14:07:09Z","coins":1}])",
-                          R"([{"transactionType":1,"date":"yesterday","coins":1}])", R"([{"coins":1}])"}) {
+TEST_F(PlayerProfileTest, ACoinLogThatIsNoListRestartsWithTheNewEntryAndSaysSo) {
+  for (const char* bad : {"{oops", "{}", "42"}) {
     Prefs::setString("cointransactions", bad);
+    engine::log::Capture capture;
     profile->addCoins(5, CoinTransactionReason::PUSH);
     EXPECT_EQ(profile->latestCointransactions(), R"([{"transactionType":2,"date":"2024-03-05T14:07:09Z","coins":5}])")
         << bad;
+    EXPECT_TRUE(capture.contains("coin log")) << bad;
   }
+  // Writing back a text nested this deep would overflow the stack: it stays as it was.
+  const std::string deep = "[" + std::string(200000, '[') + std::string(200000, ']') + "]";
+  Prefs::setString("cointransactions", deep);
+  engine::log::Capture capture;
+  profile->addCoins(5, CoinTransactionReason::PUSH);
+  EXPECT_EQ(profile->latestCointransactions(), deep);
+  EXPECT_TRUE(capture.contains("coin log"));
+}
+
+TEST_F(PlayerProfileTest, CoinLogEntriesItCannotReadAreKeptAndNoCreditDropsTheOthers) {
+  const std::vector<std::string> unreadable = {
+      R"({"transactionType":7,"date":"2024-02-30T10:00:00Z","coins":100})",
+      R"({"transactionType":99,"date":"2024-03-01T10:00:00Z","coins":100})",
+      R"({"date":"2024-03-01T10:00:00Z","coins":100})",
+      R"("not an entry")",
+  };
+  for (const std::string& bad : unreadable) {
+    SCOPED_TRACE(bad);
+    std::string text = "[";
+    for (int i = 0; i < 28; ++i) {
+      if (i == 5) text += bad + ",";
+      text += R"({"transactionType":7,"date":"2024-03-01T10:00:)" + fmt::format("{:02}", i) + R"(Z","coins":)" +
+              std::to_string(i + 1) + "},";
+    }
+    text.back() = ']';
+    Prefs::setString("cointransactions", text);
+    engine::log::Capture capture;
+    profile->addCoins(5, CoinTransactionReason::PUSH);
+
+    const auto stored = nlohmann::ordered_json::parse(profile->latestCointransactions());
+    ASSERT_EQ(stored.size(), 30u);
+    EXPECT_EQ(stored[5], nlohmann::ordered_json::parse(bad)) << "kept as it was";
+    auto readable = CoinTransaction::listFromText(profile->latestCointransactions());
+    ASSERT_TRUE(readable);
+    ASSERT_EQ(readable->size(), 29u);
+    EXPECT_EQ(readable->front().coins, 1);
+    EXPECT_EQ(readable->back().coins, 5);
+    EXPECT_TRUE(capture.contains("coin log")) << "the unreadable entry is reported";
+  }
+}
+
+TEST_F(PlayerProfileTest, CoinLogDatesCarryTheFractionOfTheSecond) {
+  engine::Clock::setFixed(engine::DateTime{2024, 3, 5, 14, 7, 9}.toUnix(), 0, 1234567);
+  profile->addCoins(350, CoinTransactionReason::SINGLEPLAYER);
+  engine::Clock::setFixed(engine::DateTime{2024, 3, 5, 14, 7, 41}.toUnix(), 0, 5200000);
+  profile->addCoins(1, CoinTransactionReason::SINGLEPLAYER);
+  EXPECT_EQ(profile->latestCointransactions(),
+            R"([{"transactionType":7,"date":"2024-03-05T14:07:09.1234567Z","coins":350},)"
+            R"({"transactionType":7,"date":"2024-03-05T14:07:41.52Z","coins":1}])");
 }
 
 TEST_F(PlayerProfileTest, CoinArithmeticSaturatesAtTheIntLimits) {

@@ -281,6 +281,46 @@ TEST_F(SyncTest, ThePassNeverReachesTheLog) {
   }
 }
 
+TEST_F(SyncTest, ADeeplyNestedReplyIsRefusedWithoutRecursingOnItsDepth) {
+  const std::string deep = std::string(250000, '[') + std::string(250000, ']');  // 500 KB, under the size cap
+  const std::string bodies[] = {
+      R"({"userID":7,"pass":"p","settings":{"exitApps":)" + deep + R"(,"watchAndEarnReward":1}})",
+      R"({"userID":7,"pass":"p","note":)" + deep + "}",
+  };
+  profile->setUser_id(3);
+  engine::Prefs::setString("settings", R"({"versionCode":4})");
+  for (const std::string& body : bodies) {
+    LoopbackHttpServer server(replying(body));
+    useServer(server);
+    engine::log::Capture log;
+    syncAndWait(SyncType::ALL);
+    EXPECT_TRUE(log.contains("nests deeper"));
+    EXPECT_EQ(profile->user_id(), 3) << "nothing of a refused reply is applied";
+    EXPECT_EQ(engine::Prefs::getString("settings"), R"({"versionCode":4})");
+  }
+}
+
+TEST_F(SyncTest, TheStoredPassIsRedactedAtAnyDepthAndByValueAndTheReplyLoggedCut) {
+  profile->setPass("STOREDSECRET");
+  Json reply = {{"userID", 12},
+                {"message", "your pass is STOREDSECRET"},
+                {"data", {{"inner", {{{"pass", "NESTEDSECRET"}}, "xSTOREDSECRETy"}}, {"STOREDSECRET", 1}}},
+                {"settings", {{"countryName", std::string(100000, 'n')}}}};
+  LoopbackHttpServer server(replying(reply.dump()));
+  useServer(server);
+  engine::log::Capture log;
+  syncAndWait(SyncType::ALL);
+  ASSERT_EQ(profile->user_id(), 12);
+  bool replyLogged = false;
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.find("STOREDSECRET"), std::string::npos) << line.substr(0, 300);
+    EXPECT_EQ(line.find("NESTEDSECRET"), std::string::npos) << line.substr(0, 300);
+    EXPECT_LT(line.size(), 8192u) << "a reply is logged cut";
+    replyLogged |= line.find("your pass is ***") != std::string::npos;
+  }
+  EXPECT_TRUE(replyLogged);
+}
+
 TEST_F(SyncTest, TheServerAddressMustBeSetAndSafe) {
   struct Case { const char* address; const char* logged; };
   const Case cases[] = {
@@ -453,12 +493,15 @@ TEST_F(SyncedSettingsTest, BadReceivedValuesAreSkippedOrDefaulted) {
 }
 
 TEST(SyncResponseTest, ThePassIsRedactedEverywhere) {
-  std::string text = R"({"userID":1,"pass":"abc123","settings":{"countryName":"xxabc123yy","exitApps":[{"name":"abc123"}]}})";
-  std::string shown = SyncResponse::redactedForLog(text);
+  std::string text =
+      R"({"userID":1,"pass":"abc123","settings":{"countryName":"xxabc123yy","exitApps":[{"name":"abc123"}]},)"
+      R"("echo":"q\"uote","q\"uote":7})";
+  std::string shown = SyncResponse::redactedForLog(text, "q\"uote");
   EXPECT_EQ(shown.find("abc123"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("uote"), std::string::npos) << "a pass JSON escapes is found too: " << shown;
   EXPECT_NE(shown.find(R"("pass":"***")"), std::string::npos);
   EXPECT_NE(shown.find("xx***yy"), std::string::npos);
-  EXPECT_EQ(SyncResponse::redactedForLog("pass=abc123").find("abc123"), std::string::npos);
+  EXPECT_EQ(SyncResponse::redactedForLog("pass=abc123", "").find("abc123"), std::string::npos);
 }
 
 }  // namespace

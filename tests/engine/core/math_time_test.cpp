@@ -118,5 +118,23 @@ TEST(ClockTest, FixedClockAndCalendarArithmetic) {
   EXPECT_EQ(DateTime::fromUnix(-1), (DateTime{1969, 12, 31, 23, 59, 59}));
   Clock::advance(86400);
   EXPECT_EQ(Clock::today(), (DateTime{2026, 1, 2}));
+  int32_t ticks = -1;
+  Clock::setFixed(1767225600, 0, 5200000);
+  EXPECT_EQ(Clock::nowUnix(ticks), 1767225600);
+  EXPECT_EQ(ticks, 5200000);
   Clock::useSystem();
+  EXPECT_EQ((DateTime{2018, 1, 1}).dayNumber(), 17532);
+  EXPECT_EQ((DateTime{1969, 12, 31, 23}).dayNumber(), -1);
+}
+
+TEST(ClockTest, OnlyRealDatesAndTimesAreValid) {
+  for (const DateTime& d : {DateTime{2024, 2, 29}, DateTime{2000, 2, 29}, DateTime{9999, 12, 31, 23, 59, 59},
+                            DateTime{1, 1, 1}})
+    EXPECT_TRUE(d.valid()) << d.year << "-" << d.month << "-" << d.day;
+  for (const DateTime& d : {DateTime{2023, 2, 29}, DateTime{1900, 2, 29}, DateTime{2024, 2, 30}, DateTime{2024, 4, 31},
+                            DateTime{2024, 13, 1}, DateTime{2024, 0, 1}, DateTime{2024, 1, 0}, DateTime{0, 1, 1},
+                            DateTime{10000, 1, 1}, DateTime{2024, 1, 1, 24}, DateTime{2024, 1, 1, 0, 60},
+                            DateTime{2024, 1, 1, 0, 0, -1}})
+    EXPECT_FALSE(d.valid()) << d.year << "-" << d.month << "-" << d.day << " " << d.hour << ":" << d.minute << ":"
+                            << d.second;
 }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <variant>
@@ -243,6 +244,22 @@ TEST_P(AnyStore, DeletingKeysAndEverything) {
   checkNowAndAfterReopen([](KeyValueStore& store) { EXPECT_EQ(store.getString("d"), "again"); });
 }
 
+TEST_P(AnyStore, NonFiniteFloatsAreRefusedAndTheValueBeforeThemKept) {
+  store_->setFloat("speed", 2.5f);
+  engine::log::Capture capture;
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity()})
+    store_->setFloat("speed", bad);
+  store_->setFloat("fresh", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(capture.count("'speed'"), 3) << "each refusal is logged";
+  store_->setInt("coins", 250);
+  checkNowAndAfterReopen([](KeyValueStore& s) {
+    EXPECT_EQ(s.getFloat("speed"), 2.5f);
+    EXPECT_FALSE(s.hasKey("fresh"));
+    EXPECT_EQ(s.getInt("coins"), 250);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, AnyStore,
     ::testing::Values(StoreKind{"Memory", [](const std::string&) { return std::make_unique<MemoryStore>(); }, false},
@@ -461,6 +478,85 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
 
+TEST(SqliteStore, ARowThatCannotBeWrittenDoesNotHoldBackTheOthers) {
+  TempDir dir;
+  makeDb(dir.file("prefs.db"),
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NOT NULL);"
+         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'cursed' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  auto store = SqliteStore::open(dir.path());
+  ASSERT_TRUE(store->persistent());
+  engine::log::Capture capture;
+  store->setInt("cursed", 1);
+  store->setInt("coins", 250);
+  store->flush();
+  store->setInt("coins", 300);
+  store->setString("bike", "red");
+  store->flush();
+  EXPECT_EQ(RawDb(dir.file("prefs.db")).query("SELECT key, value FROM prefs ORDER BY key"),
+            (std::vector<std::vector<std::string>>{{"bike", "red"}, {"coins", "300"}}));
+  EXPECT_EQ(capture.count("'cursed'"), 1) << "the row that fails is logged once";
+  EXPECT_EQ(store->getInt("cursed"), 1) << "and its value stays in memory";
+}
+
+// Runs `body` in a child process that cannot write what the test made read-only:
+// as another user when the tests run as root, who may write anything. The
+// child's failed expectations come back as its exit code.
+int inChildThatCannotWrite(const std::function<void()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    body();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct ReadOnlyPlace {
+  const char* name;
+  unsigned folderMode;
+};
+
+void PrintTo(const ReadOnlyPlace& place, std::ostream* os) { *os << place.name; }
+
+class SqliteReadOnly : public ::testing::TestWithParam<ReadOnlyPlace> {};
+
+TEST_P(SqliteReadOnly, AFileItCanReadButNotWriteIsLoadedAndLeftAsItWas) {
+  TempDir dir;
+  {
+    auto store = SqliteStore::open(dir.path());
+    store->setInt("coins", 250);
+    store->setString("bike", "red");
+  }
+  const std::string path = dir.file("prefs.db");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), GetParam().folderMode), 0);
+  const std::string before = readFile(path);
+
+  const int child = inChildThatCannotWrite([&] {
+    engine::log::Capture capture;
+    auto store = SqliteStore::open(dir.path());
+    EXPECT_EQ(store->getInt("coins"), 250);
+    EXPECT_EQ(store->getString("bike"), "red");
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(capture.count("will not be saved"), 1) << "one clear line";
+    store->setInt("coins", 400);
+    store->flush();
+    EXPECT_EQ(store->getInt("coins"), 400) << "the session goes on in memory";
+  });
+  EXPECT_EQ(child, 0);
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(readFile(path), before);
+  EXPECT_TRUE(brokenFiles(dir).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SqliteReadOnly,
+                         ::testing::Values(ReadOnlyPlace{"AnotherUsersFile", 0777},
+                                           ReadOnlyPlace{"ReadOnlyFolder", 0555}),
+                         [](const ::testing::TestParamInfo<ReadOnlyPlace>& info) { return std::string(info.param.name); });
+
 TEST(SqliteStore, RowsItCannotHoldAreSkippedAndTheRestLoads) {
   TempDir dir;
   makeDb(dir.file("prefs.db"),
@@ -472,13 +568,14 @@ TEST(SqliteStore, RowsItCannotHoldAreSkippedAndTheRestLoads) {
          "INSERT INTO prefs VALUES('int-as-text', 0, 'five');"
          "INSERT INTO prefs VALUES('string-as-int', 2, 12);"
          "INSERT INTO prefs VALUES('too-big', 0, 1099511627776);"
+         "INSERT INTO prefs VALUES('float-too-big', 1, 1e308);"
          "INSERT INTO prefs VALUES('blob', 2, x'00ff');");
   engine::log::Capture capture;
   auto store = SqliteStore::open(dir.path());
   EXPECT_EQ(store->keys(), (std::vector<std::string>{"good", "whole-float"}));
   EXPECT_EQ(store->getInt("good"), 5);
   EXPECT_EQ(store->getFloat("whole-float"), 3.0f);
-  for (const char* bad : {"unknown-kind", "text-kind", "int-as-text", "string-as-int", "too-big", "blob"})
+  for (const char* bad : {"unknown-kind", "text-kind", "int-as-text", "string-as-int", "too-big", "float-too-big", "blob"})
     EXPECT_TRUE(capture.contains(std::string("'") + bad + "'")) << bad << " was not logged";
   EXPECT_TRUE(brokenFiles(dir).empty());
 }

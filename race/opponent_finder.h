@@ -1,5 +1,6 @@
-// The online opponent's match data, as the race reads it; nothing in the game
-// produces a match yet, so an online race without one rides alone.
+// The online opponent search and its match data. The race reads the match; the
+// menus' map screen and the online lobby set the room. Nothing produces a match
+// yet, so an online race without one rides alone.
 #pragma once
 
 #include <string>

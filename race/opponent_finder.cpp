@@ -1,4 +1,4 @@
-#include "race_ui/opponent_finder.h"
+#include "race/opponent_finder.h"
 
 #include "engine/core/process_state.h"
 
