@@ -21,6 +21,7 @@
 #include "services/game_play_data.h"
 #include "services/games_service_manager.h"
 #include "services/leader_board_item.h"
+#include "ui_kit/ui_builder.h"
 #include "ui_kit/ui_palette.h"
 
 namespace game {
@@ -342,26 +343,20 @@ const Color kCaption{1, 1, 1, 0.6f};
 
 GameObject* node(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
                  Vector2 pivot = {0.5f, 0.5f}) {
-  auto* go = GameObject::create(name, parent);
-  RectTransform::of(go)->place(anchor, pos, size, pivot);
-  return go;
+  return uiNode(name, parent, anchor, pos, size, pivot);
 }
 
+// Only the images that should take presses do (rows and buttons); the rest let them through.
 Image* image(GameObject* go, const std::string& sprite, Color color = Color::white(), bool blocks = false) {
-  auto* img = go->addComponent<Image>(sprite);
-  img->setColor(color);
+  auto* img = uiImage(go, sprite, color);
   img->raycastTarget = blocks;
   return img;
 }
 
+// One line, filled later.
 Text* text(GameObject* go, int size, TextAnchor align, bool bold = false, Color color = Color::white()) {
-  auto* t = go->addComponent<Text>("");
-  t->fontSize = size;
-  t->alignment = align;
-  t->bold = bold;
+  auto* t = uiText(go, "", size, align, color, bold);
   t->wrap = false;
-  t->setColor(color);
-  t->raycastTarget = false;
   return t;
 }
 
