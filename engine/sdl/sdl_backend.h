@@ -30,6 +30,9 @@ class SdlBackend : public Backend {
   bool saveScreenshot(const std::string& path) override;
   bool measuresRealTime() const override { return true; }
 
+  // A player's window: refuse SDL's drivers that draw nowhere ("offscreen",
+  // "dummy") before any window is made. Tests drawing through the dummy driver leave it off.
+  bool refuseInvisibleDrivers = false;
   // Why open() failed.
   const std::string& error() const { return error_; }
   // The SDL video driver in use once open ("x11", "wayland", "offscreen", ...).

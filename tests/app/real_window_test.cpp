@@ -194,7 +194,7 @@ TEST(RealWindow, ReturnOnTheFirstScreenStartsARideThatTheWindowShows) {
   if (!display) GTEST_SKIP() << "Xvfb cannot start here, so no real window to try:\n" << readFile(dir + "/xvfb.log");
 
   const std::string picture = dir + "/window.png";
-  Child game({REDLINE_BINARY, "--data-dir", dir + "/data", "--screenshot", picture},
+  Child game({REDLINE_BINARY, "--seed", "1", "--data-dir", dir + "/data", "--screenshot", picture},
              {"DISPLAY=" + *display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"},
              dir + "/game.log");
   ASSERT_TRUE(game.started());
