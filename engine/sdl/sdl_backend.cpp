@@ -241,4 +241,11 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
   return device_->savePng(path);
 }
 
+bool SdlBackend::openUrl(const std::string& url) {
+  // SDL starts the desktop's opener itself (xdg-open through exec, no shell).
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  log::warn("could not open {}: {}", url, SDL_GetError());
+  return false;
+}
+
 }  // namespace engine

@@ -29,6 +29,7 @@ class SdlBackend : public Backend {
   void render() override;
   bool saveScreenshot(const std::string& path) override;
   bool measuresRealTime() const override { return true; }
+  bool openUrl(const std::string& url) override;
 
   // A player's window: refuse SDL's drivers that draw nowhere ("offscreen",
   // "dummy") before any window is made. Tests drawing through the dummy driver leave it off.
