@@ -21,6 +21,7 @@
 #include "services/game_play_data.h"
 #include "services/games_service_manager.h"
 #include "services/leader_board_item.h"
+#include "ui_kit/ui_build.h"
 #include "ui_kit/ui_builder.h"
 #include "ui_kit/ui_palette.h"
 
@@ -334,7 +335,7 @@ void LeaderBoard::UpdateLeaderItemInfo() {
 
 namespace {
 
-const Color kBackdrop = Color::fromBytes(16, 18, 24, 240);
+const Color kBackdrop = Color::fromBytes(16, 18, 24);
 const Color kPanel = Color::fromBytes(34, 38, 50, 235);
 const Color kRow = Color::fromBytes(46, 50, 64);
 const Color kOwnRow = Color::fromBytes(86, 70, 24);
@@ -391,8 +392,12 @@ void registerPictures() {
                                }});
 }
 
-constexpr float kBoardWidth = 1040;
-constexpr float kRowWidth = 1000;
+// The menu's layout: its top bar's height and the margin at the screen's edges.
+constexpr float kTopBar = 80;
+constexpr float kEdge = 32;
+constexpr float kBoardWidth = 1280 - 2 * kEdge;
+constexpr float kRowWidth = kBoardWidth - 40;
+constexpr float kTabWidth = 260;
 
 // The columns of a row and of the own-rank row: rank (with its medal), flag, name, value.
 struct RowParts {
@@ -434,13 +439,15 @@ LeaderBoardItem* buildRow(GameObject* parent, float height) {
   return item;
 }
 
-GameObject* tab(const std::string& name, GameObject* parent, float x, Text*& caption) {
-  auto* go = node(name, parent, {0.5f, 1}, {x, -32}, {320, 72}, {0.5f, 1});
-  image(node("background", go, {0.5f, 0.5f}, {0, 0}, {320, 72}), "button", kTab, true);
-  image(node("selected", go, {0.5f, 0.5f}, {0, 0}, {320, 72}), "button_yellow", Color::white(), true)
+// A tab placed from the top right; child 1 is its selection mark.
+GameObject* tab(const std::string& name, GameObject* parent, float x, float y, Text*& caption) {
+  const Vector2 size{kTabWidth, 56};
+  auto* go = node(name, parent, {1, 1}, {x, y}, size);
+  image(node("background", go, {0.5f, 0.5f}, {0, 0}, size), "button", kTab, true);
+  image(node("selected", go, {0.5f, 0.5f}, {0, 0}, size), "button_yellow", Color::white(), true)
       ->gameObject()
       ->setActive(false);
-  caption = text(node("caption", go, {0.5f, 0.5f}, {0, 0}, {300, 72}), 30, TextAnchor::MiddleCenter, true);
+  caption = text(node("caption", go, {0.5f, 0.5f}, {0, 0}, {kTabWidth - 16, 56}), 26, TextAnchor::MiddleCenter, true);
   return go;
 }
 
@@ -452,24 +459,29 @@ GameObject* buildLeaderBoardScreen(GameObject* parent) {
   RectTransform::of(root)->stretch();
   auto* screen = root->addComponent<LeaderBoard>();
 
+  // Below the menu's top bar, which stays in sight and in use as on every menu screen.
   auto* container = GameObject::create("container", root, false);
   RectTransform::of(container)->stretch();
+  RectTransform::of(container)->setOffsets({0, 0}, {0, -kTopBar});
   screen->container = container;
   auto* backdrop = GameObject::create("backdrop", container);
   RectTransform::of(backdrop)->stretch();
   image(backdrop, "square", kBackdrop, true);  // the home screen below takes no clicks
 
-  auto* back = node("backBtn", container, {0, 1}, {32, -32}, {88, 72}, {0, 1});
-  image(back, "button_grey", Color::white(), true);
-  image(node("icon", back, {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_back");
-  screen->_backBtn = button(back, screen, &LeaderBoard::OnClickBackBtn);
+  // The header row: back and the title at the left, the two tabs at the right.
+  const float headerY = -(16 + 28);
+  screen->_backBtn = UiBuild::iconButton(container, "backBtn", {0, 1}, {kEdge + 28, headerY}, 56, "icon_back");
+  UiBuild::onClick(screen->_backBtn, [screen] { screen->OnClickBackBtn(); });
+  uiTerm(node("title", container, {0, 1}, {kEdge + 72, headerY}, {420, 56}, {0, 0.5f}), "leaderboards", 44,
+         TextAnchor::MiddleLeft, UiPalette::coinColor, true);
+  screen->_highScoreBtn = button(tab("highScoreBtn", container, -(kEdge + kTabWidth * 1.5f + 16), headerY,
+                                     screen->_highScoreText),
+                                 screen, &LeaderBoard::OnClickHighScoreBtn);
+  screen->_highDistanceBtn = button(tab("highDistanceBtn", container, -(kEdge + kTabWidth / 2), headerY,
+                                        screen->_highDistanceText),
+                                    screen, &LeaderBoard::OnClickHighDistanceBtn);
 
-  screen->_highScoreBtn = button(tab("highScoreBtn", container, -168, screen->_highScoreText), screen,
-                                 &LeaderBoard::OnClickHighScoreBtn);
-  screen->_highDistanceBtn = button(tab("highDistanceBtn", container, 168, screen->_highDistanceText), screen,
-                                    &LeaderBoard::OnClickHighDistanceBtn);
-
-  auto* board = node("board", container, {0.5f, 1}, {0, -128}, {kBoardWidth, 472}, {0.5f, 1});
+  auto* board = node("board", container, {0.5f, 1}, {0, -88}, {kBoardWidth, 456}, {0.5f, 1});
   image(board, "panel", kPanel);
   screen->_rankText = text(node("rankText", board, {0, 1}, {40, -30}, {120, 28}), 18, TextAnchor::MiddleCenter, false,
                            kCaption);
@@ -493,7 +505,7 @@ GameObject* buildLeaderBoardScreen(GameObject* parent) {
   screen->_selfRankItem = self;
   self->setActive(false);
 
-  auto* list = node("list", board, {0.5f, 1}, {0, -132}, {kRowWidth, 324}, {0.5f, 1});
+  auto* list = node("list", board, {0.5f, 1}, {0, -128}, {kRowWidth, 320}, {0.5f, 1});
   image(list, "square", Color(0, 0, 0, 0), true);
   list->addComponent<engine::RectMask2D>();
   auto* scroll = list->addComponent<engine::ScrollRect>();
@@ -510,20 +522,20 @@ GameObject* buildLeaderBoardScreen(GameObject* parent) {
   const float pitch = screen->rowHeight;
   screen->_leaderBoardItem = [pitch](GameObject* p) { return buildRow(p, pitch); };
 
-  auto* loading = node("downLoadLeaderBoardTips", board, {0.5f, 0}, {0, 190}, {600, 140});
+  auto* loading = node("downLoadLeaderBoardTips", board, {0.5f, 0}, {0, 168}, {600, 140});
   screen->_loadingTweener = node("spinner", loading, {0.5f, 1}, {0, -28}, {56, 56});
   image(screen->_loadingTweener, "LeaderBoard/Loading", UiPalette::coinColor);
   text(node("caption", loading, {0.5f, 0}, {0, 24}, {600, 40}), 24, TextAnchor::MiddleCenter, false, kCaption)
       ->gameObject()
       ->addComponent<engine::LocalizedText>("loading");
   screen->_downLoadLeaderBoardTips = loading;
-  auto* empty = node("nullLeaderboardTips", board, {0.5f, 0}, {0, 190}, {800, 60});
+  auto* empty = node("nullLeaderboardTips", board, {0.5f, 0}, {0, 168}, {800, 60});
   screen->_noDataText = text(empty, 26, TextAnchor::MiddleCenter, false, kCaption);
   screen->_nullLeaderboardTips = empty;
 
-  auto* native = node("orginalLeaderBoardBtn", container, {0.5f, 0}, {0, 32}, {400, 72}, {0.5f, 0});
+  auto* native = node("orginalLeaderBoardBtn", container, {0.5f, 0}, {0, 24}, {400, 56}, {0.5f, 0});
   image(native, "button_grey", Color::white(), true);
-  text(node("caption", native, {0.5f, 0.5f}, {0, 0}, {380, 72}), 28, TextAnchor::MiddleCenter, true)
+  text(node("caption", native, {0.5f, 0.5f}, {0, 0}, {380, 56}), 28, TextAnchor::MiddleCenter, true)
       ->gameObject()
       ->addComponent<engine::LocalizedText>("leaderboard_all_boards");
   screen->_orginalLeaderBoardBtn = button(native, screen, &LeaderBoard::OnClickOriginalLeaderBtn);

@@ -126,4 +126,34 @@ TEST(CloudSaveEndToEnd, TheFirstRunWritesTheSavedGameAndTheSecondRestoresWhatThe
   fs::remove_all(dir);
 }
 
+TEST(CloudSaveEndToEnd, ARiderOpensTheLeaderboardFromTheHomeScreenAndFindsTheirRankOnBothTabs) {
+  const std::string dir = makeTempDir("redline-leaderboard-run");
+  withStore(dir, [&](engine::SqliteStore& s) {
+    s.setString("name", "Mara");
+    s.setString("lastSelectedCarModel", "aprilia_sm750");
+    s.setInt("trainingScenario", 0);
+    s.setString("nextLoginBonusDate", "2999-01-01");  // no calendar pop-up in the way
+    s.setInt("highscore", 100000);
+    s.setFloat("highscoreForMaxDistance", 12.9f);
+  });
+  const std::string script = dir + "/leaderboard.txt";
+  std::ofstream(script) << "20 click Canvas/MainMenu/LeaderboardButton\n"
+                           "30 click Canvas/LeaderBoard/container/highScoreBtn\n";
+  const std::string picture = dir + "/leaderboard.png";
+  auto r = runRedline({"--headless", "--fast", "--scene", "mainmenu", "--data-dir", dir, "--frames", "40",
+                       "--input-script", script, "--screenshot", picture});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("ReportRank100000/12000"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("10HighScoreleaderboardBack"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("10HighDistanceleaderboardBack"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::exists(picture));
+  // The player's best went onto the board kept in the data folder, among the nine rivals.
+  auto boards = nlohmann::json::parse(std::ifstream(dir + "/games_service/leaderboards.json"));
+  EXPECT_EQ(boards["boards"]["GlobalHighScorePelmarq"].size(), 10u);
+  auto user = nlohmann::json::parse(std::ifstream(dir + "/games_service/local_user.json"))["id"].get<std::string>();
+  EXPECT_EQ(boards["boards"]["GlobalHighScorePelmarq"][user], 100000);
+  EXPECT_EQ(boards["boards"]["GlobalHighDistancePelmarq"][user], 12000);
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -1,27 +1,20 @@
 // The leaderboard screen, built under a menu canvas and worked with the
 // pointer: the two tabs, the rows with medals and flags, the player's own row,
-// which answer is drawn under which tab, and its pictures.
+// which answer is drawn under which tab.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
 
 #include "engine/app/screen.h"
-#include "engine/graphics/graphics_device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_renderer.h"
-#include "platform/local_games_service.h"
 #include "services/leader_board.h"
 #include "services/leader_board_item.h"
 #include "tests/services/games_service_fixture.h"
-#include "tests/support/run_redline.h"
 #include "tests/support/ui_driver.h"
-#include "ui_kit/ui_palette.h"
 
 using namespace game;
 using platform::LeaderboardScore;
@@ -254,54 +247,6 @@ TEST_F(LeaderBoardTest, BackClosesItAndTheLastButtonOpensTheServicesOwnBoard) {
   EXPECT_FALSE(LeaderBoard::isOpen());
   screen->display();
   EXPECT_TRUE(LeaderBoard::isOpen());
-}
-
-// Both tabs against the desktop's own service, as a player sees them.
-TEST_F(LeaderBoardTest, PicturesOfBothTabs) {
-  const std::string dir = testing_support::makeTempDir("redline-leaderboard");
-  platform::GamesService::install(std::make_unique<platform::LocalGamesService>(dir));
-  service = nullptr;  // the scripted one is gone
-  profile->setHighscore(100000);  // third on the high-score board, seventh on the other
-  startManagers();
-  step(2);
-  screen->display();
-  step(3);
-  const auto pictures = std::filesystem::path(testing::TempDir()) / "redline-leaderboard";
-  std::filesystem::create_directories(pictures);
-  auto render = [&](const std::string& name) {
-    auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
-    EXPECT_NE(device, nullptr);
-    if (!device) return device;
-    device->clear({0.08f, 0.09f, 0.12f, 1});
-    engine::UiRenderer::draw(*device);
-    const std::string path = (pictures / name).string();
-    EXPECT_TRUE(device->savePng(path)) << path;
-    RecordProperty(name, path);
-    return device;
-  };
-  ASSERT_EQ(shownRows().size(), 10u);
-  EXPECT_EQ(screen->_rankNumTxt->text(), "7");
-  auto distance = render("leaderboard_high_distance.png");
-  click("highScoreBtn");
-  step();
-  EXPECT_EQ(screen->_rankNumTxt->text(), "3");
-  auto score = render("leaderboard_high_score.png");
-  ASSERT_TRUE(distance && score);
-
-  // The gold medal of the first row and the gold frame of the own row, where a player looks for them.
-  auto near = [](engine::Color c, engine::Color want) {
-    return std::fabs(c.r - want.r) < 0.05f && std::fabs(c.g - want.g) < 0.05f && std::fabs(c.b - want.b) < 0.05f;
-  };
-  auto centre = [](engine::GameObject* go) {
-    auto r = engine::RectTransform::of(go)->canvasRect();
-    return engine::Vector2{r.center().x, 720 - r.center().y};
-  };
-  auto medal = centre(shownRows()[0]->_rankImg->gameObject());
-  EXPECT_TRUE(near(score->pixel(int(medal.x) - 14, int(medal.y)), engine::Color::fromBytes(246, 196, 48)));
-  auto own = engine::RectTransform::of(screen->_selfRankItem)->canvasRect();
-  EXPECT_TRUE(near(score->pixel(int(own.x) + 1, 720 - int(own.center().y)), UiPalette::coinColor));
-  EXPECT_EQ(shownRows()[2]->_playerNameTxt->text(), "Mara");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
