@@ -21,6 +21,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/store/key_value_store.h"
 #include "engine/store/sqlite_store.h"
+#include "platform/local_games_service.h"
 #include "scenes/core_services.h"
 #include "scenes/fps_overlay.h"
 #include "scenes/scene_catalog.h"
@@ -212,6 +213,9 @@ int main(int argc, char** argv) {
     }
     app.setInputScript(std::move(*script));
   }
+
+  // The games service of the desktop: the local user, saved games and boards in the data folder.
+  platform::GamesService::install(std::make_unique<platform::LocalGamesService>());
 
   game::registerScenes();
   if (!engine::SceneManager::hasScene(f.scene)) {
