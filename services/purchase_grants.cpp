@@ -68,12 +68,14 @@ bool PurchaseGrants::grant(const std::string& productId) {
     engine::log::error("purchase grants: no profile or root to give {} to", productId);
     return false;
   }
-  auto& games = GamesServiceManager::Instance();
+  auto saveToCloud = [] {
+    if (auto* games = GamesServiceManager::Instance()) games->SaveToCloud();
+  };
 
   if (auto* pack = root->storedata.getCoinPackWithID(productId)) {
     profile->addCoins(pack->coins, CoinTransactionReason::PURCHASE);
     profile->addVipPoint(pack->vipPoint);
-    games.SaveToCloud();
+    saveToCloud();
     return true;
   }
   if (auto* pack = root->storedata.getTicketPackWithID(productId)) {
@@ -97,7 +99,7 @@ bool PurchaseGrants::grant(const std::string& productId) {
     profile->setTickets(profile->tickets() + pack->tickets);
     ownBike(*profile, pack->carModel);
     profile->setInstallTimeStamp(1);  // the offer ends for good
-    games.SaveToCloud();
+    saveToCloud();
     return true;
   }
   for (const auto& promotion : root->syncedData.promotions) {
@@ -108,7 +110,7 @@ bool PurchaseGrants::grant(const std::string& productId) {
   }
   if (const VipPlan* plan = vipPlanFor(productId)) {
     grantVipPlan(*profile, *plan);
-    games.SaveToCloud();
+    saveToCloud();
     return true;
   }
   engine::log::error("purchase grants: {} gives nothing here", productId);
