@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench opponent-runs clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The opponent runs the game ships, ridden again from their recipes by the game's own recorder.
+opponent-runs: build
+	./$(BUILD_DIR)/redline --record-opponents tools/opponent_runs --record-into assets/opponent_runs
 
 bench: build
 	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done

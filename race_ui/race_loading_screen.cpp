@@ -12,6 +12,7 @@
 #include "engine/i18n/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "race/opponent_finder.h"
 #include "race_ui/result_formats.h"
 #include "ui_kit/shared_screens.h"
 
@@ -33,6 +34,13 @@ void setSprite(engine::Image* image, const std::string& name, bool nativeSize = 
   if (!image || name.empty()) return;
   image->setSprite(name);
   if (nativeSize) image->setNativeSize();
+}
+// No bike pictures are rendered yet: the card's bike shows the bike's paint.
+void paintCard(RacerCardView& card, const BikeSnapshot& car) {
+  if (!card.car) return;
+  if (const BikeModel* bike = GameRoot::getCarWithModel(car.CarModel))
+    if (car.ColorID >= 0 && size_t(car.ColorID) < bike->availableColors.size())
+      card.car->setColor(bike->availableColors[size_t(car.ColorID)].mainColor);
 }
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -120,7 +128,8 @@ void RaceLoadingScreen::setRacers(bool isOnlineMode) {
     setText(title, Localization::get("race_opt_" + mode));
     setText(comment, Localization::get("race_comment_" + mode));
   }
-  setActive(vsContainer, race && !race->racers.empty());
+  // The online opponent's card stands in the versus part too.
+  setActive(vsContainer, isOnlineMode || (race && !race->racers.empty()));
 
   if (catalog)
     if (auto* me = catalog->getPlayerData()) {
@@ -131,13 +140,26 @@ void RaceLoadingScreen::setRacers(bool isOnlineMode) {
   if (auto* profile = PlayerProfile::instance())
     setText(player.level, Localization::get("Level") + " " + std::to_string(profile->playerLevel()));
   setSprite(player.stars, star, true);
+  const BikeSnapshot mine = OpponentFinder::playerCarData();
+  setText(player.pr, std::to_string(mine.CarPR));
+  paintCard(player, mine);
+  setSprite(player.car, GameRoot::playerCarPhoto);
   setActive(player.container, true);
 
   setActive(opponent.container, false);
   for (auto& card : racers) setActive(card.container, false);
 
   if (isOnlineMode) {
-    // The online match carries no opponent identity yet; the card shows the stars only.
+    if (const auto& match = OpponentFinder::GameData) {
+      const OpponentProfile& them = match->Opponent;
+      setText(opponent.name, them.Name);
+      if (auto* root = GameRoot::instance())
+        if (const CountryInfo* country = root->getCountryFromCode(them.Country)) setSprite(opponent.flag, country->flag);
+      setText(opponent.level, Localization::get("Level") + " " + std::to_string(them.Level));
+      setText(opponent.pr, std::to_string(them.CarData.CarPR));
+      paintCard(opponent, them.CarData);
+      setSprite(opponent.car, OpponentFinder::OpponentCarPicture);
+    }
     setSprite(opponent.stars, star, true);
     setActive(opponent.container, true);
     return;
