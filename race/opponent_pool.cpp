@@ -1,6 +1,7 @@
 #include "race/opponent_pool.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -126,10 +127,17 @@ bool OpponentPool::keepPlayerRun(OpponentRun run) {
   if (!engine::DataFolder::ensure(folder)) return false;
   const std::string prefix = fmt::format("room{}-", run.RoomID);
   const int64_t stamp = GameUtilities::currentTimestamp();
+  // After every run kept in the same second, so that it sorts as the newest.
+  const std::string sameSecond = keptName(run.RoomID, stamp, 0).substr(0, prefix.size() + 13);
   int sequence = 0;
+  for (const auto& file : runFiles(folder)) {
+    const std::string stem = file.stem().string();
+    int n = 0;
+    if (stem.rfind(sameSecond, 0) == 0 &&
+        std::from_chars(stem.data() + sameSecond.size(), stem.data() + stem.size(), n).ec == std::errc())
+      sequence = std::max(sequence, n + 1);
+  }
   std::error_code ec;
-  while (fs::exists(fs::path(folder) / (keptName(run.RoomID, stamp, sequence) + ".json"), ec) && sequence < 999)
-    ++sequence;
   run.name = keptName(run.RoomID, stamp, sequence);
   const std::string path = (fs::path(folder) / (run.name + ".json")).string();
   if (!writeRun(run, path)) return false;

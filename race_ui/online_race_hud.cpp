@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_registry.h"
 #include "engine/ui/text.h"
 #include "race/bike_controller.h"
 #include "race/opponent_finder.h"
@@ -59,8 +60,11 @@ void tint(GameObject* g, const std::string& path, const Color& color) {
 void setSprite(GameObject* g, const std::string& path, const std::string& sprite, bool nativeSize = false) {
   auto* go = child(g, path);
   auto* image = go ? go->getComponent<engine::Image>() : nullptr;
-  if (!image || sprite.empty()) return;
-  image->setSprite(sprite);
+  // A picture the game does not have leaves the place as it was.
+  const engine::Sprite* found = image && !sprite.empty() ? engine::SpriteRegistry::find(sprite) : nullptr;
+  if (!found) return;
+  image->setSprite(found);
+  if (image->color().a == 0) image->setColor(Color::white());  // a picture's place waiting for one
   if (nativeSize) image->setNativeSize();
 }
 float signedAngle(float degrees) {
@@ -169,7 +173,7 @@ void OnlineRaceHud::SetPlayers() {
     if (index == 1) {
       r.label = RacerLabel::Racer1;
       r.name = OpponentFinder::GameData ? OpponentFinder::GameData->Opponent.Name : std::string();
-      setText(cursor, "name", r.name);
+      setText(cursor, "tag/name", r.name);
     } else {
       r.label = RacerLabel::Player;
       const RacerProfile* me = RaceCatalog::instance() ? RaceCatalog::instance()->getPlayerData() : nullptr;
@@ -179,14 +183,13 @@ void OnlineRaceHud::SetPlayers() {
       if (me) setSprite(row, "photo", me->avatar.photo);
       if (row) RectTransform::of(row)->setSizeDelta({350, RectTransform::of(row)->sizeDelta().y});
       if (auto* image = point ? point->getComponent<engine::Image>() : nullptr) {
-        if (!playerPointer.empty()) {
-          image->setSprite(playerPointer);
-          image->setNativeSize();
-        }
+        if (!playerPointer.empty()) image->setSprite(playerPointer);
         image->setColor(UiPalette::racePlayerColor);
+        point->setAsLastSibling();  // over the opponent's where both stand
       }
     }
     setText(row, "name", r.name);
+    setText(row, "photoBg/initial", r.name.empty() ? "?" : r.name.substr(0, 1));
     if (r.listPos) r.listPos->setText(index == 1 ? "1" : "2");
   }
   if (titleLabel) titleLabel->setText(Localization::get("multiplayer"));
@@ -393,6 +396,7 @@ void OnlineRaceHud::fillResultRow(const RacerCursor& r) {
         if (const CountryInfo* country = root->getCountryFromCode(opponent->Country))
           setSprite(row, "info/flag", country->flag);
       setText(row, "info/country", opponent->Country);
+      setActive(child(row, "info/flag"), !opponent->Country.empty());
       setText(row, "info/level", levelText(opponent->Level));
       setSprite(row, "car", OpponentFinder::OpponentCarPicture);
       setText(row, "pr", std::to_string(opponent->CarData.CarPR));
@@ -409,6 +413,7 @@ void OnlineRaceHud::fillResultRow(const RacerCursor& r) {
     if (auto* profile = PlayerProfile::instance()) {
       setText(row, "info/level", levelText(profile->playerLevel()));
       setText(row, "info/country", profile->playerCountry());
+      setActive(child(row, "info/flag"), !profile->playerCountry().empty());
     }
     setSprite(row, "car", GameRoot::playerCarPhoto);
     car = OpponentFinder::playerCarData();
@@ -419,7 +424,7 @@ void OnlineRaceHud::fillResultRow(const RacerCursor& r) {
   }
   setText(row, "car/model", bikeCaption(car.CarModel));
   tint(row, "car", paintOf(car));
-  setText(row, "photo/initial", r.name.empty() ? "?" : r.name.substr(0, 1));
+  setText(row, "photoBg/initial", r.name.empty() ? "?" : r.name.substr(0, 1));
   const bool first = r.finalPos == 1;
   setActive(child(row, "glow"), first);
   setActive(child(row, "frame"), first || (r.id == 0 && !isWin));

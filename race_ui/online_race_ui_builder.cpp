@@ -54,9 +54,11 @@ GameObject* listItem(GameObject* parent) {
   flat(uiNode("left_bg", row, {0, 0.5f}, {0, 0}, {6, 50}, {0, 0.5f}), "square");
   flat(uiNode("right_bg", row, {1, 0.5f}, {0, 0}, {6, 50}, {1, 0.5f}), "square");
   text(row, "position", {0, 0.5f}, {14, 0}, {36, 46}, 30, TextAnchor::MiddleCenter, Color::white(), true, {0, 0.5f});
-  auto* photo = uiNode("photo", row, {0, 0.5f}, {56, 0}, {38, 38}, {0, 0.5f});
-  flat(photo, "circle_grey");
-  text(photo, "initial", {0.5f, 0.5f}, {0, 0}, {38, 38}, 20, TextAnchor::MiddleCenter, Color::white(), true);
+  // The initial on a plain disc, under the avatar's photo when there is one.
+  auto* disc = uiNode("photoBg", row, {0, 0.5f}, {56, 0}, {38, 38}, {0, 0.5f});
+  flat(disc, "circle_grey");
+  text(disc, "initial", {0.5f, 0.5f}, {0, 0}, {38, 38}, 20, TextAnchor::MiddleCenter, Color::white(), true);
+  flat(uiNode("photo", row, {0, 0.5f}, {56, 0}, {38, 38}, {0, 0.5f}), "circle", Color(1, 1, 1, 0));
   text(row, "name", {0, 0.5f}, {104, 0}, {180, 44}, 22, TextAnchor::MiddleLeft, Color::white(), true, {0, 0.5f});
   flat(uiNode("flag", row, {1, 0.5f}, {-16, 0}, {30, 30}, {1, 0.5f}, false), "icon_check", kGreen);
   flat(uiNode("cross", row, {1, 0.5f}, {-16, 0}, {30, 30}, {1, 0.5f}, false), "icon_close", kRed);
@@ -84,16 +86,17 @@ GameObject* progressPoint(GameObject* parent) {
 // One racer's card of the result panel.
 GameObject* resultRow(GameObject* parent, const std::string& name, Vector2 pos, bool player) {
   auto* row = uiPlaced(name, parent, pos, {340, 380});
-  flat(uiPlaced("glow", row, {0, 0}, {372, 412}), "panel", Color(1, 0.78f, 0.1f, 0.25f));
+  flat(uiPlaced("glow", row, {0, 0}, {360, 400}), "panel", Color(1, 0.78f, 0.1f, 0.2f));
   flat(uiStretched("bg", row), "panel", kBox);
   flat(uiStretched("frame", row), "frame", UiPalette::racerWinnerColors);
   auto* numberBg = uiPlaced("numberbg", row, {0, 160}, {64, 64});
   flat(numberBg, "circle", UiPalette::racerWinnerColors);
   auto* number = uiPlaced("number", row, {0, 160}, {44, 44});
   flat(number, "glyph_1", Color::fromBytes(30, 30, 30));
-  auto* photo = uiPlaced("photo", row, {0, 86}, {80, 80});
-  flat(photo, "circle_grey");
-  text(photo, "initial", {0.5f, 0.5f}, {0, 0}, {80, 80}, 38, TextAnchor::MiddleCenter, Color::white(), true);
+  auto* disc = uiPlaced("photoBg", row, {0, 86}, {80, 80});
+  flat(disc, "circle_grey");
+  text(disc, "initial", {0.5f, 0.5f}, {0, 0}, {80, 80}, 38, TextAnchor::MiddleCenter, Color::white(), true);
+  flat(uiPlaced("photo", row, {0, 86}, {80, 80}), "circle", Color(1, 1, 1, 0));
   text(row, "name", {0.5f, 0.5f}, {0, 26}, {320, 40}, 28, TextAnchor::MiddleCenter, Color::white(), true);
   auto* info = uiPlaced("info", row, {0, -12}, {320, 30});
   flat(uiNode("flag", info, {0, 0.5f}, {40, 0}, {36, 24}, {0, 0.5f}), "button_blue");
