@@ -9,6 +9,9 @@
 #include "core/player_profile.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/opponent_pool.h"
 #include "race_ui/online_race_hud.h"
@@ -193,6 +196,25 @@ TEST_F(OnlineReplayTest, APlayersRunRecordedKeptAndPooledReadsBackUnchanged) {
   while (again.HasIngameDataLeft())
     if (auto e = again.GetNextIngameData(); e && e->DataType == RaceEventMessage::FINISH) ++finishes;
   EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(OnlineReplayTest, TheGhostFadesAsThePlayerComesCloseDownToItsMaterials) {
+  // The ghost rides beside the player, as fast as the player's bike at its start.
+  std::vector<float> samples;
+  for (float t = 0; t <= 20; t += 0.1f) samples.insert(samples.end(), {t, 1.0f, t * 10, 0, 0});
+  ASSERT_NO_FATAL_FAILURE(startOnline(matchOf(samples, {}), room(4)));
+  step(30);
+  EXPECT_FLOAT_EQ(opponent->opponentOpacity, 0.2f) << "under a metre away: as faint as it gets";
+  EXPECT_EQ(engine::Shader::globalFloat(BikeController::opponentOpacityProperty), 0.2f);
+  int drawn = 0;
+  for (auto* r : opponent->gameObject()->getComponentsInChildren<engine::MeshRenderer>(true)) {
+    if (!r->hasOwnMaterial()) continue;
+    ++drawn;
+    EXPECT_FLOAT_EQ(r->material()->getFloat("_Alpha", 1), 0.2f) << r->gameObject()->name();
+  }
+  EXPECT_GT(drawn, 0) << "the ghost has parts to fade";
+  for (auto* r : bike->gameObject()->getComponentsInChildren<engine::MeshRenderer>(true))
+    if (r->hasOwnMaterial()) EXPECT_EQ(r->material()->getFloat("_Alpha", 1), 1) << "the player's bike stays solid";
 }
 
 }  // namespace
