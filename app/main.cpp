@@ -27,6 +27,7 @@
 #include "engine/core/asset_paths.h"
 #include "race/opponent_run_recorder.h"
 #include "scenes/core_services.h"
+#include "scenes/fps_overlay.h"
 #include "scenes/scene_catalog.h"
 
 namespace {
@@ -42,6 +43,7 @@ struct Flags {
   std::string dataDir, window, logLevel = "info", scene = "boot", inputScript;
   std::string frames, seed, fixedStep;  // checked by hand for messages in words
   std::string recordOpponents, recordInto;
+  bool showFps = false;
   std::map<std::string, std::string> passed;  // options the game reads by name
 };
 
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
                  "Tool: record the opponent runs of every recipe in DIR (the game's own recorder)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--record-into", f.recordInto, "Tool: folder of the recorded runs (default: the game's opponent_runs)");
+  cli.add_flag("--show-fps", f.showFps, "Show the frame rate in the top left corner");
 
   auto passOption = [&](const std::string& name, const std::string& help, std::vector<std::string> allowed = {}) {
     auto* opt = cli.add_option("--" + name, f.passed[name], help);
@@ -265,6 +268,7 @@ int main(int argc, char** argv) {
     backend = std::make_unique<engine::ScreenshotBackend>();
   } else {
     auto sdl = std::make_unique<engine::SdlBackend>();
+    sdl->refuseInvisibleDrivers = true;
     window = sdl.get();
     backend = std::move(sdl);
   }
@@ -278,13 +282,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "redline: cannot start the %s backend\n", app.backend().name());
     return kExitNoDisplay;
   }
-  // SDL falls back to drivers that draw nowhere: a window no one can see is no window.
-  if (window)
-    if (const std::string driver = window->videoDriver(); driver == "offscreen" || driver == "dummy") {
-      std::fprintf(stderr, "redline: cannot open a window: there is no display (SDL's \"%s\" video driver draws nowhere).\n%s",
-                   driver.c_str(), kHeadlessHint);
-      return kExitNoDisplay;
-    }
   // Without a sound device the game plays silent rather than stopping.
   engine::AudioDevice::open(f.app.headless);
   if (!f.inputScript.empty()) {
@@ -302,6 +299,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "redline: no scene named '%s'\n", f.scene.c_str());
     return kExitUsage;
   }
+  if (f.showFps) game::addFpsOverlay();
   engine::SceneManager::loadSceneNow(f.scene);
   return app.run();
 }

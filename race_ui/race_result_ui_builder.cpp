@@ -246,7 +246,9 @@ RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
   return v;
 }
 
-void buildLoadingScreen(GameObject* ui) {
+}  // namespace
+
+GameObject* buildRaceLoadingScreen(GameObject* ui) {
   auto* go = uiStretched("loadingScreen", ui);
   auto* screen = go->addComponent<RaceLoadingScreen>();
   screen->loadingContainer = uiStretched("loadingContainer", go);
@@ -270,9 +272,8 @@ void buildLoadingScreen(GameObject* ui) {
   screen->onlineLayout = {{-220, -40}, {0, -40}, {0, 0}};
   screen->loadingContainer->setActive(false);
   screen->racingContainer->setActive(false);
+  return go;
 }
-
-}  // namespace
 
 void buildRaceResultUi() {
   GameObject* ui = raceUiRoot();
@@ -285,7 +286,7 @@ void buildRaceResultUi() {
   if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
   buildExtraLifeDialog(ui);
   buildGameOver(ui);
-  buildLoadingScreen(ui);
+  buildRaceLoadingScreen(ui);
 }
 
 }  // namespace game

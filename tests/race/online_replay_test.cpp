@@ -213,8 +213,10 @@ TEST_F(OnlineReplayTest, TheGhostFadesAsThePlayerComesCloseDownToItsMaterials) {
     EXPECT_FLOAT_EQ(r->material()->getFloat("_Alpha", 1), 0.2f) << r->gameObject()->name();
   }
   EXPECT_GT(drawn, 0) << "the ghost has parts to fade";
-  for (auto* r : bike->gameObject()->getComponentsInChildren<engine::MeshRenderer>(true))
-    if (r->hasOwnMaterial()) EXPECT_EQ(r->material()->getFloat("_Alpha", 1), 1) << "the player's bike stays solid";
+  for (auto* r : bike->gameObject()->getComponentsInChildren<engine::MeshRenderer>(true)) {
+    if (!r->hasOwnMaterial()) continue;
+    EXPECT_EQ(r->material()->getFloat("_Alpha", 1), 1) << "the player's bike stays solid";
+  }
 }
 
 }  // namespace

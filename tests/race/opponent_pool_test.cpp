@@ -241,8 +241,10 @@ TEST_F(ShippedRunsTest, EveryShippedRunReadsAndItsCrashesMeetTheirVehiclesInTheR
     const OnlineRoomType* room = findRoom(rooms, run.RoomID);
     maps.insert(room->Level);
     // The run reaches the longest room of its map.
-    for (const auto& other : rooms)
-      if (other.Level == room->Level) EXPECT_TRUE(run.reaches(other)) << other.RoomID;
+    for (const auto& other : rooms) {
+      if (other.Level != room->Level) continue;
+      EXPECT_TRUE(run.reaches(other)) << other.RoomID;
+    }
 
     auto* object = engine::GameObject::create("MultiPlayerTrafficController");
     auto* traffic = object->addComponent<OnlineTrafficController>();
