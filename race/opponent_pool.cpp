@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
+
 std::vector<fs::path> runFiles(const std::string& folder) {
   std::vector<fs::path> files;
   std::error_code ec;
@@ -44,6 +46,12 @@ std::string OpponentPool::recordingsFolder() { return engine::DataFolder::path()
 std::vector<OpponentRun> OpponentPool::loadFolder(const std::string& folder, const std::vector<OnlineRoomType>& rooms) {
   std::vector<OpponentRun> runs;
   for (const fs::path& file : runFiles(folder)) {
+    // A run of the longest room is some tens of kilobytes; a file of megabytes is no run.
+    std::error_code ec;
+    if (const auto size = fs::file_size(file, ec); ec || size > kMaxFileBytes) {
+      engine::log::warn("opponent run {} left out: {}", file.string(), ec ? "cannot be read" : "too large to be a run");
+      continue;
+    }
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -168,6 +168,7 @@ TEST_F(OpponentPoolTest, ABrokenFileIsLeftOutWithALogLineAndTheRestAreKept) {
   write(folder, "b_cut.json", sampleRun().toJson().dump().substr(0, 120));
   write(folder, "c_notes.txt", "not a run");
   write(folder, "d_good.json", runOf(8, 7200).toJson().dump());
+  write(folder, "e_huge.json", std::string(5 * 1024 * 1024, ' '));
   engine::log::Capture log;
   auto runs = OpponentPool::loadFolder(folder, shippedRooms());
   ASSERT_EQ(runs.size(), 2u);
@@ -175,6 +176,7 @@ TEST_F(OpponentPoolTest, ABrokenFileIsLeftOutWithALogLineAndTheRestAreKept) {
   EXPECT_EQ(runs[1].name, "d_good");
   EXPECT_EQ(log.count("opponent run " + folder + "/b_cut.json left out: not JSON"), 1);
   EXPECT_EQ(log.count("c_notes"), 0);
+  EXPECT_EQ(log.count("e_huge.json left out: too large to be a run"), 1);
   EXPECT_TRUE(OpponentPool::loadFolder(dir + "/no-such-folder", shippedRooms()).empty());
 }
 
