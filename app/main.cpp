@@ -25,6 +25,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/core/asset_paths.h"
+#include "platform/local_games_service.h"
 #include "race/opponent_run_recorder.h"
 #include "scenes/core_services.h"
 #include "scenes/fps_overlay.h"
@@ -293,6 +294,9 @@ int main(int argc, char** argv) {
     }
     app.setInputScript(std::move(*script));
   }
+
+  // The games service of the desktop: the local user, saved games and boards in the data folder.
+  platform::GamesService::install(std::make_unique<platform::LocalGamesService>());
 
   game::registerScenes();
   if (!engine::SceneManager::hasScene(f.scene)) {

@@ -19,6 +19,7 @@
 #include "race/race_countdown.h"
 #include "race/race_input.h"
 #include "ui_kit/shared_screens.h"
+#include "services/game_center_manager.h"
 
 namespace game {
 
@@ -306,7 +307,11 @@ void RaceSession::nextButtonClicked() {
 }
 
 void RaceSession::highScoresClicked() { taskAfterSignIn = SignInFollowUp::DISPLAYLEADERBOARDS; }
-void RaceSession::authenticationSucceeded(const std::string&) { taskAfterSignIn = SignInFollowUp::NONE; }
+void RaceSession::authenticationSucceeded(const std::string&) {
+  if (taskAfterSignIn == SignInFollowUp::DISPLAYLEADERBOARDS)
+    if (auto* games = GameCenterManager::Instance()) games->ShowLeaderBoard();
+  taskAfterSignIn = SignInFollowUp::NONE;
+}
 
 void RaceSession::playerMadeCrash(CollisionSide) {
   // A met mission is already over; its closing second ignores crashes.

@@ -150,7 +150,7 @@ void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
   if (auto* sound = RaceSoundManager::instance()) sound->playFromPool(SoundEffectId::COIN_COUNTING);
   AnalyticsSink::LogEvent("levelCompleted");
   if (rewards_->credited && rewards_->highscore && newHighScoreGO) startRoutine(stampRoutine(newHighScoreGO, true));
-  GamesServiceManager::Instance().SaveToCloud();
+  if (auto* games = GamesServiceManager::Instance()) games->SaveToCloud();
 }
 
 void GameOverScreen::applyButtonsByMode() {

@@ -2,6 +2,7 @@
 
 #include "core/boot_loader.h"
 #include "core/catalog_loader.h"
+#include "core/flag_pictures.h"
 #include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@ GameRoot* addGameRootObject() {
   root->syncedData = SyncedSettings::sceneDefaults();
   root->cars = data.bikes;
   root->storedata = data.store;
+  root->leaderBoardCountries = FlagPictures::leaderBoardCountries();
   object->setActive(true);
   return root;
 }
