@@ -213,8 +213,11 @@ void OnlineRaceHud::resetRace() {
     if (r.cursorRect) r.cursorRect->setAnchoredPosition({0, -5000});
     setActive(r.listCross, false);
     setActive(r.listFlag, false);
-    if (r.progressPoint) r.progressPoint->gameObject()->setActive(true);
-    if (r.cursorGroup) r.cursorGroup->gameObject()->setActive(true);
+    // Alone there is no opponent's row, point or cursor to show.
+    const bool shown = r.id == 0 || opponentController;
+    setActive(r.listRect, shown);
+    if (r.progressPoint) r.progressPoint->gameObject()->setActive(shown);
+    if (r.cursorGroup) r.cursorGroup->gameObject()->setActive(shown);
     const Color c = r.id == 0 ? UiPalette::racePlayerColor : Color::white();
     for (const char* part : {"name", "position", "left_bg", "right_bg"}) tint(r.listRect, part, c);
   }
@@ -271,6 +274,7 @@ float OnlineRaceHud::barPointX(float progress, float gap) const {
 }
 
 void OnlineRaceHud::UpdateCursor(RacerCursor& record, int racePos) {
+  if (record.id == 1 && !opponentController) return;  // alone
   if (RaceSession::gameStatus() == GameStatus::INGAME) {
     if (record.listPos) record.listPos->setText(std::to_string(racePos));
     if (record.listRect)
@@ -339,7 +343,9 @@ void OnlineRaceHud::endRacing(RaceOutcome state) {
     if (r.cursorGroup) r.cursorGroup->alpha = 0;
     r.finalTime = r.id == 1 ? RaceSession::multiplayerOpponentFinishTime : RaceSession::multiplayerSelfFinishTime;
   }
-  isWin = state == RaceOutcome::Win || (state == RaceOutcome::None && racerCursors[0].finalPos == 1);
+  // Alone (no run to race) there is nobody to beat: no win.
+  isWin = opponentController &&
+          (state == RaceOutcome::Win || (state == RaceOutcome::None && racerCursors[0].finalPos == 1));
   const RacerCursor* first = getRacerCursorForFinalPosition(1);
   engine::log::info("online race won by {} ({}), the player {}", first ? first->name : "nobody",
                     first && first->id == 0 ? "the player" : "the opponent", isWin ? "wins" : "loses");
@@ -357,7 +363,7 @@ void OnlineRaceHud::displayRaceEnd() {
         r.finalPos = getRacePosition(r.id);
         r.raceEnded = true;
       }
-    isWin = racerCursors[0].finalPos == 1;
+    isWin = opponentController && racerCursors[0].finalPos == 1;
   }
   resultShown_ = true;
   invoke([this] { recordMultiDelayed(); }, 0.5f);

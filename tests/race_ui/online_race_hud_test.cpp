@@ -185,6 +185,23 @@ TEST_F(OnlineRaceHudTest, ContinueLeadsToTheResultsWhichPayTheRoomsBetForAWin) {
   EXPECT_GE(profile->coins() - coins, 1000) << "the bet of room 5, and the ride's own coins";
 }
 
+TEST_F(OnlineRaceHudTest, RiddenAloneThereIsNoOpponentToShowOrBeat) {
+  OnlineMatch alone = matchOf({}, {});
+  alone.Opponent = {};  // a match without a run's rider: the recorder's ride
+  ASSERT_NO_FATAL_FAILURE(startOnline(std::move(alone), room(1)));
+  hud = OnlineRaceHud::instance();
+  ASSERT_EQ(RaceSession::opponentController, nullptr);
+  EXPECT_FALSE(hud->racerCursors[1].listRect->activeSelf());
+  EXPECT_FALSE(hud->racerCursors[1].progressPoint->gameObject()->activeSelf());
+  const int wins = PlayerProfile::instance()->wins();
+  placeAt(bike, 1020);
+  step();
+  EXPECT_TRUE(OnlineRaceHud::isOpen());
+  EXPECT_EQ(hud->racerCursors[0].finalPos, 1);
+  EXPECT_FALSE(OnlineRaceHud::isWin) << "first, but over nobody";
+  EXPECT_EQ(PlayerProfile::instance()->wins(), wins);
+}
+
 TEST(OnlineRaceHudTimes, TimesReadAsMinutesSecondsAndHundredths) {
   struct Case {
     float time;
