@@ -72,6 +72,7 @@ void resetStatics() {
   RaceSession::isRecording = true;
   RaceSession::multiplayerDataCar.clear();
   RaceSession::multiplayerDataEvents.clear();
+  RaceSession::nextIngameData.reset();
   RaceSession::gameMode = GameMode::FreeRide;
   RaceSession::laneType = LaneType::Oneway;
   RaceSession::continueOfferOpen = false;
@@ -86,6 +87,8 @@ void resetStatics() {
   RaceSession::missionJudged.clear();
   RaceSession::tutorialDue.clear();
   RaceSession::rivalRaceEnded.clear();
+  RaceSession::onlineFinished.clear();
+  RaceSession::onlineRaceEnded.clear();
 }
 const bool registered = engine::ProcessState::add("RaceSession", resetStatics);
 }  // namespace
@@ -138,6 +141,7 @@ void RaceSession::buildRace() {
   isRecording = true;
   multiplayerDataCar.clear();
   multiplayerDataEvents.clear();
+  nextIngameData.reset();
   PlayerProfile* profile = PlayerProfile::instance();
   if (profile && !profile->lastSelectedCarModel().empty()) GameRoot::playerCar = profile->lastSelectedCarModel();
   GameMode m = GameRoot::currentGameType;
@@ -160,11 +164,17 @@ void RaceSession::buildRace() {
 
   carController = BikeController::InstantiatePlayer(GameRoot::playerCar);
   if (gameMode == GameMode::Multiplayer) {
-    auto* match = OpponentFinder::GameData;
+    auto& match = OpponentFinder::GameData;
     if (match) {
-      opponentController = BikeController::InstantiateOpponent(
-          match->opponentModel.empty() ? GameRoot::playerCar : match->opponentModel, match->ColorID,
-          match->DecalID, match->TireID);
+      match->SelfFinished = false;
+      match->MultiplayerData.ResetIndexes();
+      opponentScore = 0;
+      opponentScoreMultiplier = 1;
+    }
+    // Alone (no match, or a recorder's ride) there is no ghost to race.
+    if (const BikeSnapshot* car = OpponentFinder::OpponentCarData(); car && !car->CarModel.empty()) {
+      const std::string model = GameRoot::getCarWithModel(car->CarModel) ? car->CarModel : GameRoot::playerCar;
+      opponentController = BikeController::InstantiateOpponent(model, car->ColorID, car->DecalID, car->TireID);
     }
     float own = (!match || match->IsPlayer1) ? 1.75f : -1.75f;
     if (carController) carController->transform().setPosition({own, 0, 0});
@@ -203,10 +213,10 @@ void RaceSession::carReady() {
   if (auto* sound = RaceSoundManager::instance()) sound->setEnabled(true);
   LoadingScreenLink::close();
   gameStartTime = gameClock();
+  if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
   if (gameMode == GameMode::Multiplayer) {
     willDisplayTutorialForHighSpeed = willDisplayTutorialForFrontLift = willDisplayTutorialForNitro = false;
   } else {
-    if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
     if (auto* profile = PlayerProfile::instance()) {
       willDisplayTutorialForHighSpeed |= profile->shouldDisplayTutorialForHighSpeed();
       willDisplayTutorialForFrontLift |= profile->shouldDisplayTutorialForFrontLift();
@@ -383,6 +393,7 @@ void RaceSession::displayRaceEnd(bool skipRace) {
   displayFlagAnimation();
   if (gameMode == GameMode::Racing) rivalRaceEnded.raise(skipRace);
   prepareFinalValues();
+  if (gameMode == GameMode::Multiplayer) onlineRaceEnded.raise();
   logRunEnd("race end");
 }
 
