@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -40,16 +41,18 @@ bool Texture::opaque() const {
   return opaque_ == 1;
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+
+// The decoded picture as RGBA rows; null (logged, naming `what`) when SDL_image could not read it.
+std::shared_ptr<Texture> fromSurface(SDL_Surface* loaded, const std::string& what) {
   if (!loaded) {
-    log::error("Cannot load the texture {}: {}", path, IMG_GetError());
+    log::error("Cannot read the picture {}: {}", what, IMG_GetError());
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    log::error("Cannot convert the texture {}: {}", path, SDL_GetError());
+    log::error("Cannot convert the picture {}: {}", what, SDL_GetError());
     return nullptr;
   }
   std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * rgba->h * 4);
@@ -59,6 +62,19 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
   auto t = std::make_shared<Texture>(rgba->w, rgba->h, std::move(px));
   SDL_FreeSurface(rgba);
   return t;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(const std::string& path) { return fromSurface(IMG_Load(path.c_str()), path); }
+
+std::shared_ptr<Texture> Texture::decode(std::string_view bytes, const std::string& what) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+    log::error("Cannot read the picture {}: {} bytes", what, bytes.size());
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, what);
 }
 
 std::shared_ptr<Texture> Texture::solid(const Color& c, int width, int height) {

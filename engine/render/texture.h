@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,6 +28,8 @@ class Texture {
 
   // An image file (PNG and what SDL_image reads); null with an error in the log when it cannot be read.
   static std::shared_ptr<Texture> load(const std::string& path);
+  // Encoded picture bytes (PNG, JPEG, GIF, BMP, ...); null with an error line naming `what`.
+  static std::shared_ptr<Texture> decode(std::string_view bytes, const std::string& what);
   static std::shared_ptr<Texture> solid(const Color& color, int width = 1, int height = 1);
 
   int width() const { return width_; }
