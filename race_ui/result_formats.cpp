@@ -1,23 +1,14 @@
 #include "race_ui/result_formats.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include "core/amount_format.h"
 
 namespace game {
 
-std::string ResultFormats::coins(double value) { return "N" + std::to_string(std::llround(value)) + "C"; }
+std::string ResultFormats::coins(double value) { return AmountFormat::coins(value); }
 
-std::string ResultFormats::points(double value) {
-  long long v = std::llround(value);
-  std::string digits = std::to_string(v < 0 ? -v : v);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return v < 0 ? "-" + out : out;
-}
+std::string ResultFormats::points(double value) { return AmountFormat::number(value); }
 
 std::string ResultFormats::oneDecimal(double value) { return fmt::format("{:.1f}", value); }
 
