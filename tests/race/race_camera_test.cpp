@@ -23,6 +23,8 @@
 #include "race/race_camera.h"
 #include "race/race_environment.h"
 #include "race/race_session.h"
+#include "race/traffic_manager.h"
+#include "race/ai_vehicle_controller.h"
 #include "tests/support/engine_fixture.h"
 
 namespace game {
@@ -108,6 +110,42 @@ TEST_F(RaceCameraTest, CrashGlidesOnSixtyUnitsOverTwoSecondsThenStops) {
   EXPECT_NEAR(after2s - atCrash, 60, 1.0f);
   step(60);
   EXPECT_NEAR(camera->transform().position().z, after2s, 0.05f);
+}
+
+TEST_F(RaceCameraTest, CrashGlideStopsShortOfTheVehicleInItsWay) {
+  // A standing car in the bike's lane 20 ahead, and one in the next lane 10 ahead.
+  auto* traffic = GameObject::create("traffic")->addComponent<TrafficManager>();
+  traffic->setEnabled(false);  // placed by hand
+  auto car = [&](float x, float z) {
+    auto* ai = GameObject::create("car")->addComponent<AiVehicleController>();
+    ai->transform().setPosition({x, 0, z});
+    traffic->activeAI.push_back(ai);
+    return ai;
+  };
+  for (CameraMode mode : {CameraMode::TOP, CameraMode::HOOD}) {
+    SCOPED_TRACE(enumName(mode));
+    bike->carStatus = BikeStatus::NORMAL;
+    bike->transform().setPosition({0, 0, 0});
+    makeCamera(mode);
+    mover->speed = 60;
+    step(30);
+    mover->speed = 0;
+    const float bikeZ = bike->transform().position().z;
+    AiVehicleController* ahead = car(0, bikeZ + 20);
+    AiVehicleController* beside = car(3.2f, bikeZ + 10);
+    bike->carStatus = BikeStatus::CRASHED;
+    step(150);
+    const float rear = ahead->transform().position().z - ahead->halfLength;
+    const float z = camera->transform().position().z;
+    EXPECT_LT(z, rear - camera->cam->nearClipPlane) << "not in the car";
+    EXPECT_GT(z, rear - 1.5f) << "up to it, past the car in the next lane";
+    EXPECT_LT(beside->transform().position().z, z);
+    for (auto* ai : traffic->activeAI) GameObject::destroy(ai->gameObject());
+    traffic->activeAI.clear();
+    GameObject::destroy(camera->skyboxGO);
+    GameObject::destroy(camera->gameObject());
+    step();
+  }
 }
 
 TEST_F(RaceCameraTest, FarClipAndSkyPlaceFollowQuality) {
