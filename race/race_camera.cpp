@@ -14,6 +14,7 @@
 #include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
 #include "race/bike_presentation.h"
+#include "race/cockpit_rig.h"
 #include "race/level_environment.h"
 #include "race/race_profile_reads.h"
 #include "race/race_session.h"
@@ -147,6 +148,7 @@ void RaceCamera::changeCamera(bool animate) {
       hideRider(*b, false);
     }
   }
+  if (auto* rig = engine::GameObject::findObjectOfType<CockpitRig>(true)) rig->show(mode == CameraMode::HOOD);
 
   if (auto* level = LevelEnvironment::instance()) {
     // The applied entry, so a sky light hidden for rain or snow stays hidden.
