@@ -65,7 +65,8 @@ bool worldView(CameraMode m) { return m == CameraMode::TOP || m == CameraMode::B
 // Where the glide after a crash must stop: short of the nearest vehicle in the
 // camera's way (the one the bike hit, mostly), so the view never ends inside one.
 float glideLimit(const Vector3& camera) {
-  constexpr float kSideRoom = 0.3f, kRoom = 0.8f;  // beyond the near clip plane
+  // Far enough back to see the vehicle as one, not a wall of its paint.
+  constexpr float kSideRoom = 0.3f, kRoom = 2.5f;
   float limit = std::numeric_limits<float>::max();
   TrafficManager* traffic = TrafficManager::instance();
   if (!traffic) return limit;
@@ -213,7 +214,12 @@ void RaceCamera::follow(float dt) {
 
   const Vector3 bikePos = b->transform().position();
   if (b->carStatus == BikeStatus::CRASHED) {
-    if (gameObject()->parent()) gameObject()->setParent(nullptr, true);
+    if (gameObject()->parent()) {
+      // Off the bike, the view sees it from outside: its rider and its own bar again.
+      gameObject()->setParent(nullptr, true);
+      hideRider(*b, false);
+      if (auto* rig = engine::GameObject::findObjectOfType<CockpitRig>(true)) rig->show(false);
+    }
     carPosition.z += cameraSpeed * dt;
     cameraSpeed = std::max(cameraSpeed - 30 * dt, 0.0f);
     const float back = mode == CameraMode::TOP ? -5.0f : mode == CameraMode::BACK ? -3.0f : 0.0f;

@@ -97,6 +97,19 @@ TEST_F(CockpitRigTest, OnlyTheViewFromTheHoodShowsTheRigInsteadOfTheBikesBarAndR
   EXPECT_NEAR(rig->pinForSpeed->localEulerAngles().z, 360 - 120, 0.5f);
   EXPECT_NEAR(rig->pinForRPM->localEulerAngles().z, 360 - 240, 0.5f);
   draw("hood_steering.png");
+
+  // A crash throws the view off the bike, which it then sees from outside with
+  // its rider; put back, the bike carries the view and the rig again.
+  bike->carStatus = BikeStatus::CRASHED;
+  step();
+  EXPECT_EQ(camera->gameObject()->parent(), nullptr);
+  EXPECT_FALSE(rig->cockpit->activeSelf());
+  EXPECT_TRUE(rider->activeSelf());
+  bike->carStatus = BikeStatus::NORMAL;
+  camera->resetCamera();
+  step();
+  EXPECT_TRUE(rig->cockpit->activeSelf());
+  EXPECT_FALSE(rider->activeSelf());
 }
 
 TEST_F(CockpitRigTest, NeedlesTurnClockwiseAsTheRiderSeesThem) {

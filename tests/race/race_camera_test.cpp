@@ -138,8 +138,8 @@ TEST_F(RaceCameraTest, CrashGlideStopsShortOfTheVehicleInItsWay) {
     step(150);
     const float rear = ahead->transform().position().z - ahead->halfLength;
     const float z = camera->transform().position().z;
-    EXPECT_LT(z, rear - camera->cam->nearClipPlane) << "not in the car";
-    EXPECT_GT(z, rear - 1.5f) << "up to it, past the car in the next lane";
+    EXPECT_LT(z, rear - 2.0f) << "behind the car, far enough to see it as one";
+    EXPECT_GT(z, rear - 3.0f) << "up to it, past the car in the next lane";
     EXPECT_LT(beside->transform().position().z, z);
     for (auto* ai : traffic->activeAI) GameObject::destroy(ai->gameObject());
     traffic->activeAI.clear();
