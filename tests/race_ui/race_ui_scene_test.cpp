@@ -281,7 +281,9 @@ TEST_F(RaceUiSceneTest, BrokenGlassLeavesNoSeamDownTheMiddleOfTheScreen) {
     step();
     device->clear(engine::Color(0.3f, 0.3f, 0.3f));
     engine::UiRenderer::draw(*device);
-    if (left) EXPECT_TRUE(device->savePng(pngPath("broken_glass.png")));
+    if (left) {
+      EXPECT_TRUE(device->savePng(pngPath("broken_glass.png")));
+    }
     const int impactX = left ? 224 : 1056;
     EXPECT_GT(luminance(device->pixel(impactX, 324)), 0.4f) << "the glass shows where it broke";
     for (int y : {150, 250, 400, 550})
