@@ -24,10 +24,11 @@ constexpr int kMaxTexture = 1 << 14;
 // A step across a whole texture (or colour range) within one pixel; larger ones
 // come from slivers whose rows are one pixel long, so they are never taken.
 constexpr double kStepLimit = static_cast<double>(kMaxTexture) * (1 << kFrac);
-// Pixels between exact perspective samples along a row whose depth changes
-// enough to bend the texture; straight steps in between stay well under a texel
-// off for any face that is not edge-on. A row whose straight mapping is off by
-// less than kStraight pixels (a floor or a wall facing the view) is one run.
+// Perspective rows are drawn in runs between exact samples, straight within a
+// run: each as long as the straight steps keep within kStraight pixels of the
+// perspective (a whole row of a floor or of a wall facing the view), and no
+// shorter than kRun pixels. A face that strays less than kStraight over its
+// edges is drawn straight throughout.
 constexpr int kRun = 16;
 constexpr double kStraight = 0.5;
 // The full texture and the smaller copies a perspective triangle may sample.
@@ -304,7 +305,6 @@ void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const 
       worst = std::max(worst, length * std::fabs(rb - ra) / (ra + rb));
     }
     perspective = worst >= kStraight;
-
   }
   double q[3] = {1, 1, 1};
   if (perspective)
