@@ -47,7 +47,7 @@ test-fuzz: deps
 	if [ $$rc -eq 2 ]; then exit 0; elif [ $$rc -ne 0 ]; then exit $$rc; fi; \
 	cd $(FUZZ_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS) --timeout 300
 
-# Every fuzz target for FUZZ_SECONDS (default 60), all at once.
+# Every fuzz target for FUZZ_SECONDS (default 60), FUZZ_JOBS (default 4) at a time.
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_DIR=$(FUZZ_DIR) JOBS=$(JOBS) bash tools/fuzz.sh
 

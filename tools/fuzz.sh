@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer (in build-fuzz) and runs each
-# for FUZZ_SECONDS on its corpus, all at once, one core each. New inputs go to
+# for FUZZ_SECONDS on its corpus, FUZZ_JOBS at a time (default 4), one core each. New inputs go to
 # build-fuzz/fuzz-work/<target>/new, crashes to build-fuzz/fuzz-work/<target>/.
 # Prints each target's executions and whether it crashed; fails on any crash.
 #   tools/fuzz.sh            build, then run every target
@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 DIR=${FUZZ_DIR:-build-fuzz}
 JOBS=${JOBS:-$(nproc)}
+FUZZ_JOBS=${FUZZ_JOBS:-4}
 
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
@@ -34,6 +35,7 @@ for target in "$DIR"/fuzz_*; do
   corpus=tests/fuzz/corpus/${name#fuzz_}
   work=$DIR/fuzz-work/${name#fuzz_}
   mkdir -p "$work/new"
+  while [ "$(jobs -rp | wc -l)" -ge "$FUZZ_JOBS" ]; do sleep 1; done
   "$target" -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$work/" "$work/new" "$corpus" >"$work/log.txt" 2>&1 &
   pids+=($!)
