@@ -63,6 +63,7 @@ opponent-runs: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
+	@bash tools/real_binary_bench.sh $(BUILD_DIR)/redline
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
