@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/catalog_loader.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,7 +19,9 @@
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_result_ui_builder.h"
 #include "scenes/boot_scene.h"
+#include "scenes/core_services.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/map_mode_sprites.h"
 #include "scenes/menu_sprites.h"
 #include "services/ad_manager.h"
 #include "services/ads_show_container.h"
@@ -320,6 +323,7 @@ void buildMainMenuScene() {
   addGameRootObject();
   engine::log::info("mainmenu scene started");
   MenuSprites::registerAll();
+  MapModeSprites::registerAll(ensureCoreServices().career);
   if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
   GameObject::create("AdsShowContainer")->addComponent<AdsShowContainer>();
 
@@ -333,6 +337,7 @@ void buildMainMenuScene() {
   uiImage(uiStretched("Backdrop", canvas), MenuSprites::backdrop);
   GameObject* modes = buildHome(canvas, controller);
   buildModeMapScreens(canvas);
+  buildMapModeScreen(canvas);
   buildMissionMapScreen(canvas);
   MainMenuHud* hud = buildTopBar(canvas);
   hud->mainMenu = modes;
