@@ -125,9 +125,11 @@ GameObject* panel(GameObject* panels, const std::string& name) {
   return go;
 }
 
+// A title kept on its term, or, without one, the screen's to set.
 engine::Text* panelTitle(GameObject* p, const std::string& term, float y = -40) {
-  return uiTerm(uiNode("title", p, {0.5f, 1}, {0, y}, {kPanelWidth - 48, 48}), term, 32, TextAnchor::MiddleCenter,
-                UiLook::gold, true);
+  auto* go = uiNode("title", p, {0.5f, 1}, {0, y}, {kPanelWidth - 48, 48});
+  return term.empty() ? uiText(go, "", 32, TextAnchor::MiddleCenter, UiLook::gold, true)
+                      : uiTerm(go, term, 32, TextAnchor::MiddleCenter, UiLook::gold, true);
 }
 
 engine::Button* mainButton(GameObject* p, const std::string& name, const std::string& term,
