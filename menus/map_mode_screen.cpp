@@ -23,6 +23,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
 #include "menus/custom_race_screen.h"
 #include "menus/gang_select_screen.h"
 #include "menus/main_menu_controller.h"
@@ -397,6 +398,9 @@ void MapModeScreen::buttonModeClicked(GameObject* modeButtonObj) {
   click();
   const std::string name = modeButtonObj->name();
   buttonCancelSearchClicked();
+  // A mode's panel replaces a point's: the strip's choice goes with it.
+  if (GameObject* points = pointsOfCurrentMap())
+    if (auto* group = points->getComponent<engine::ToggleGroup>()) group->setAllTogglesOff(false);
   hideAllModeInfo();
   showModeInfo(name);
   if (name != "Daily")

@@ -51,8 +51,9 @@ engine::Slider* slider(GameObject* rowGo, float minValue, float maxValue, bool w
   auto* fill = uiStretched("fill", go);
   B::decor(fill, "bar", UiPalette::coinColor);
   auto* handle = uiNode("handle", go, {0, 0.5f}, {0, 0}, {30, 30});
-  B::decor(handle, "circle", Color::white());
+  auto* knob = B::decor(handle, "circle", Color::white());
   auto* s = go->addComponent<engine::Slider>();
+  s->targetGraphic = knob;  // a fixed control shows it on its knob
   s->minValue = minValue;
   s->maxValue = maxValue;
   s->wholeNumbers = whole;

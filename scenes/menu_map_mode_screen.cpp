@@ -74,6 +74,15 @@ void onToggle(engine::Toggle* t, Handler handler) {
   }));
 }
 
+// A tap on the toggle already on runs it again (its panel back, the strip back
+// to the modes) instead of doing nothing.
+void reselectable(engine::Toggle* t) {
+  if (auto* group = t->group()) group->allowSwitchOff = true;
+  B::keep(t->gameObject(), t->onValueChanged.subscribe([t](bool on) {
+    if (!on && t->group() && !t->group()->anyTogglesOn()) t->setIsOn(true);
+  }));
+}
+
 template <typename Handler>
 engine::Button* bind(engine::Button* b, Handler handler) {
   GameObject* go = b->gameObject();
@@ -121,7 +130,7 @@ GameObject* lockPlate(GameObject* parent, const std::string& name, const std::st
 
 GameObject* panel(GameObject* panels, const std::string& name) {
   auto* go = uiStretched(name, panels, false);
-  uiImage(go, "panel", UiLook::panel);
+  uiImage(go, "panel", UiLook::panel.withAlpha(1));
   return go;
 }
 
@@ -159,6 +168,7 @@ engine::Toggle* modeToggle(GameObject* modes, engine::ToggleGroup* group, const 
   B::decor(uiNode("arrow", go, {1, 1}, {-22, -24}, {24, 24}), "icon_arrow_right", UiLook::dim);
   auto* t = toggle(go, group, check);
   onToggle(t, &MapModeScreen::buttonModeClicked);
+  reselectable(t);
   // The lock over a mode above the player's level; a tap says which level opens it.
   auto* lock = uiStretched("Lock", go, false);
   uiImage(lock, "panel", Color(0.04f, 0.05f, 0.07f, 0.88f));
@@ -254,7 +264,9 @@ std::vector<Vector2> racePositions(int count, float width) {
 
 GameObject* buildMapPoints(GameObject* racePoints, const CareerMapEntry& entry, const MapRaceList& list) {
   auto* points = uiStretched(enumName(entry.type), racePoints, false);
+  // No point is chosen until the player or the race list chooses one.
   auto* group = points->addComponent<engine::ToggleGroup>();
+  group->allowSwitchOff = true;
   const float width = static_cast<float>(entry.mapBackgroundLength);
   const auto at = racePositions(list.raceCount(), width);
   for (int i = 0; i < list.raceCount(); ++i) {
@@ -274,7 +286,7 @@ GameObject* buildMapPoints(GameObject* racePoints, const CareerMapEntry& entry, 
     for (int k = 0; k < 4; ++k) {
       auto room = [&](int j) { return Vector2{kFirstPointX + span * (0.12f + 0.25f * static_cast<float>(j)), 96}; };
       auto* go = point(points, group, std::to_string(100 + k), "Room", room(k), room(k + 1), k == 3, 52);
-      B::decor(go->find("icon"), "glyph_\xE2\x9A\xA1", Color::white());
+      go->find("icon")->getComponent<engine::Image>()->setSprite("glyph_\xE2\x9A\xA1");
       onToggle(go->getComponent<engine::Toggle>(), &MapModeScreen::buttonRoomClicked);
     }
   }
@@ -337,6 +349,7 @@ void buildMapTabs(GameObject* container, MapModeScreen* s) {
            Color::white(), true);
     auto* t = toggle(tab, group, check);
     onToggle(t, &MapModeScreen::buttonMapClicked);
+    reselectable(t);
     s->mapToggles.push_back(t);
     x += 148 + 8;
   }
@@ -464,7 +477,8 @@ void buildWeatherPanel(GameObject* panels, MapModeScreen* s, const GameData& dat
     slot.image = uiPlaced("image", go, {0, 34}, {102, 78});
     uiImage(slot.image, "square")->raycastTarget = false;
     slot.lockGO = uiPlaced("lock", go, {0, 34}, {102, 78});
-    B::decor(slot.lockGO, "square", Color(0, 0, 0, 0.35f));
+    // The picture washed grey under the lock (drawn pictures keep their colours otherwise).
+    B::decor(slot.lockGO, "square", Color(0.36f, 0.38f, 0.42f, 0.72f));
     B::decor(uiPlaced("icon", slot.lockGO, {0, 0}, {34, 34}), "icon_lock");
     uiTerm(uiNode("name", go, {0.5f, 0}, {0, 54}, {110, 26}), timeOfDayTerm(slot.type), 20, TextAnchor::MiddleCenter,
            Color::white(), true);

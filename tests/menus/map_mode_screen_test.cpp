@@ -294,6 +294,12 @@ TEST_F(MapModeScreenTest, TheCustomModeIsLockedBelowVipFiveAndItsTryButtonOpensT
 TEST_F(MapModeScreenTest, ACareerRaceStartsOnTheMapWithTheRacesWeather) {
   store.setInt("Village_currentRace", 1);
   openAt(5);
+  click(points(MapType::Village) + "/0");  // in view at the strip's start
+  ASSERT_TRUE(visible(screen()->raceInfoContainer));
+  EXPECT_EQ(text(screen()->raceMode).rfind("1. ", 0), 0u) << text(screen()->raceMode);
+  EXPECT_TRUE(screen()->racesToggle->isOn());
+  mode("Racing");
+  EXPECT_TRUE(visible(screen()->racesContainer)) << "a tap on the chosen mode brings its panel back";
   click(kPanels + "racesContainer/buttonGoRaceList");
   click(kPanels + "raceInfoContainer/raceButton");
   EXPECT_TRUE(LoadingScreenLink::opened());
