@@ -32,7 +32,8 @@ using Screen = CustomRaceScreen;
 
 namespace {
 
-constexpr float kColumn = 552, kRow = 56;
+// Sized to fit a 16:10 window's narrower canvas and a 21:9 one's shorter one.
+constexpr float kColumn = 536, kRow = 56, kBodyHeight = 472;
 
 engine::Text* caption(GameObject* parent, const std::string& term, float width = 200, int size = 22) {
   return uiTerm(uiNode("caption", parent, {0, 0.5f}, {0, 0}, {width, kRow}, {0, 0.5f}), term, size,
@@ -101,7 +102,7 @@ engine::Toggle* choice(GameObject* parent, const std::string& name, const std::s
 }
 
 void buildLeftColumn(GameObject* body, Screen* s) {
-  auto* left = uiNode("left", body, {0, 1}, {0, 0}, {kColumn, 536}, {0, 1});
+  auto* left = uiNode("left", body, {0, 1}, {0, 0}, {kColumn, kBodyHeight}, {0, 1});
   // The mode: a button that opens the list of modes.
   auto* mode = B::button(left, "modeSelect", {0, 1}, {kColumn / 2, -48}, {kColumn, 96}, "panel", "");
   mode->gameObject()->getComponent<engine::Image>()->setColor(UiLook::card);
@@ -122,7 +123,7 @@ void buildLeftColumn(GameObject* body, Screen* s) {
   engine::Toggle** fields[] = {&s->weatherOpen, &s->weatherRain, &s->weatherSnow};
   for (int i = 0; i < 3; ++i) {
     auto* t = choice(weather, modes[i], "weather_" + std::string(modes[i]), {0, 0.5f},
-                     {136 + 140 * static_cast<float>(i), 0}, {132, 52}, weathers);
+                     {128 + 136 * static_cast<float>(i), 0}, {128, 52}, weathers);
     const std::string name = modes[i];
     B::keep(t->gameObject(), t->onValueChanged.subscribe([s, name](bool on) {
       if (on) s->weatherChanged(name);
@@ -154,15 +155,15 @@ void buildLeftColumn(GameObject* body, Screen* s) {
 }
 
 void buildRightColumn(GameObject* body, Screen* s) {
-  auto* right = uiNode("right", body, {1, 1}, {0, 0}, {kColumn, 536}, {1, 1});
+  auto* right = uiNode("right", body, {1, 1}, {0, 0}, {kColumn, kBodyHeight}, {1, 1});
   s->rightTitle = uiText(uiNode("title", right, {0, 1}, {0, -24}, {kColumn, 44}, {0, 0.5f}), "", 28,
                          TextAnchor::MiddleLeft, UiLook::gold, true);
 
   auto* lanes = uiNode("laneSettings", right, {0, 1}, {0, -64}, {kColumn, 140}, {0, 1});
   s->laneSettings = lanes;
   auto* group = lanes->addComponent<engine::ToggleGroup>();
-  s->oneWayRow = choice(lanes, "oneWay", "oneway", {0, 1}, {0, -60}, {268, 120}, group, 26);
-  s->twoWayRow = choice(lanes, "twoWay", "twoway", {0, 1}, {284, -60}, {268, 120}, group, 26);
+  s->oneWayRow = choice(lanes, "oneWay", "oneway", {0, 1}, {0, -60}, {260, 120}, group, 26);
+  s->twoWayRow = choice(lanes, "twoWay", "twoway", {0, 1}, {276, -60}, {260, 120}, group, 26);
   B::keep(s->oneWayRow->gameObject(), s->oneWayRow->onValueChanged.subscribe([s](bool on) { s->laneModeChanged(on); }));
   caption(lanes, "lanecomment", kColumn, 18)->rectTransform()->place({0, 1}, {0, -148}, {kColumn, 40}, {0, 0.5f});
 
@@ -199,13 +200,13 @@ void buildRightColumn(GameObject* body, Screen* s) {
 
 // The list of modes, over the left column under the mode button.
 void buildModeList(GameObject* body, Screen* s) {
-  auto* list = uiNode("modeList", body, {0, 1}, {0, -100}, {kColumn, 7 * 54 + 16}, {0, 1});
+  auto* list = uiNode("modeList", body, {0, 1}, {0, -100}, {kColumn, 7 * 50 + 16}, {0, 1});
   uiImage(list, "panel", UiLook::panel.withAlpha(1));
   s->modeList = list;
   auto* group = list->addComponent<engine::ToggleGroup>();
   for (size_t i = 0; i < Screen::modeNames.size(); ++i) {
     const std::string name = Screen::modeNames[i];
-    auto* t = choice(list, name, "race_opt_" + name, {0, 1}, {8, -35 - 54 * static_cast<float>(i)}, {kColumn - 16, 50},
+    auto* t = choice(list, name, "race_opt_" + name, {0, 1}, {8, -33 - 50 * static_cast<float>(i)}, {kColumn - 16, 46},
                      group);
     auto* label = t->gameObject()->find("label");
     RectTransform::of(label)->setOffsets({64, 0}, {0, 0});
@@ -223,7 +224,7 @@ void buildModeList(GameObject* body, Screen* s) {
 void buildCustomRaceScreen(GameObject* canvas) {
   auto* root = uiStretched("CustomRaceScreen", canvas);
   auto* s = root->addComponent<Screen>();
-  TitledPanel p = B::titledPanel(root, "container", "mode_custom", {1216, 664}, [s] { s->buttonCloseClicked(); });
+  TitledPanel p = B::titledPanel(root, "container", "mode_custom", {1184, 600}, [s] { s->buttonCloseClicked(); });
   s->container = p.root;
   s->modeIcons = {MapModeSprites::freeRide,
                   MapModeSprites::raceMode(RaceMode::Normal),

@@ -43,7 +43,10 @@ namespace {
 
 const Color kBand{0.05f, 0.06f, 0.08f, 0.82f};
 constexpr float kStripHeight = MapModeSprites::stripHeight;
-constexpr float kPanelWidth = 408, kPanelHeight = 544;
+// The panels' column runs from under the map tabs to the bottom edge: 544 high
+// at 1280x720, 452 in a 21:9 window's shorter canvas. Their contents keep to
+// the top 360 and the main button to the bottom 92.
+constexpr float kPanelWidth = 408, kPanelTop = MenuLayout::topBarHeight + 72 + 8, kPanelBottom = 16;
 // Race points run from just past the modes to where the strip's end still
 // shows them left of the panels.
 constexpr float kFirstPointX = 780, kEndMargin = 620;
@@ -143,7 +146,7 @@ engine::Text* panelTitle(GameObject* p, const std::string& term, float y = -40) 
 
 engine::Button* mainButton(GameObject* p, const std::string& name, const std::string& term,
                            const std::string& sprite = "button_green") {
-  return B::button(p, name, {0.5f, 0}, {0, 56}, {280, 72}, sprite, term, 30);
+  return B::button(p, name, {0.5f, 0}, {0, 52}, {280, 68}, sprite, term, 30);
 }
 
 // ---------------------------------------------------------------- the strip
@@ -361,12 +364,12 @@ void buildRacesPanel(GameObject* panels, MapModeScreen* s) {
   auto* p = panel(panels, "racesContainer");
   s->racesContainer = p;
   s->racesTitle = panelTitle(p, "");
-  s->racesBossBg = B::decor(uiNode("bossBg", p, {0.5f, 1}, {0, -176}, {200, 200}), "circle_grey");
-  s->racesBossPhoto = B::decor(uiPlaced("bossPhoto", s->racesBossBg->gameObject(), {0, 0}, {168, 168}), "circle_grey");
-  caption(p, "progressCaption", "completed", {0.5f, 1}, {-100, -304}, {200, 28}, 18, TextAnchor::MiddleCenter);
-  s->racesProgress = uiText(uiNode("progress", p, {0.5f, 1}, {0, -340}, {200, 44}), "%0", 36, TextAnchor::MiddleCenter,
+  s->racesBossBg = B::decor(uiNode("bossBg", p, {0.5f, 1}, {0, -146}, {150, 150}), "circle_grey");
+  s->racesBossPhoto = B::decor(uiPlaced("bossPhoto", s->racesBossBg->gameObject(), {0, 0}, {126, 126}), "circle_grey");
+  caption(p, "progressCaption", "completed", {0.5f, 1}, {-100, -240}, {200, 26}, 18, TextAnchor::MiddleCenter);
+  s->racesProgress = uiText(uiNode("progress", p, {0.5f, 1}, {0, -272}, {200, 40}), "%0", 34, TextAnchor::MiddleCenter,
                             UiLook::gold, true);
-  caption(p, "comment", "racescomment", {0.5f, 1}, {-(kPanelWidth - 64) / 2, -392}, {kPanelWidth - 64, 48}, 20,
+  caption(p, "comment", "racescomment", {0.5f, 1}, {-(kPanelWidth - 64) / 2, -326}, {kPanelWidth - 64, 48}, 20,
           TextAnchor::MiddleCenter)
       ->wrap = true;
   auto* go = bind(mainButton(p, "buttonGoRaceList", "races"), &MapModeScreen::buttonGoRaceList);
@@ -374,25 +377,25 @@ void buildRacesPanel(GameObject* panels, MapModeScreen* s) {
 }
 
 GameObject* conditionIcon(GameObject* row, const std::string& name, const std::string& term) {
-  auto* go = uiNode(name, row, {0, 0.5f}, {0, 0}, {84, 60});
-  B::decor(uiNode("image", go, {0.5f, 1}, {0, -18}, {32, 32}), MapModeSprites::condition(name), Color::white());
-  uiTerm(uiNode("caption", go, {0.5f, 0}, {0, 10}, {84, 20}), term, 16, TextAnchor::MiddleCenter, UiLook::dim, false);
+  auto* go = uiNode(name, row, {0, 0.5f}, {0, 0}, {84, 52});
+  B::decor(uiNode("image", go, {0.5f, 1}, {0, -15}, {30, 30}), MapModeSprites::condition(name), Color::white());
+  uiTerm(uiNode("caption", go, {0.5f, 0}, {0, 9}, {84, 18}), term, 16, TextAnchor::MiddleCenter, UiLook::dim, false);
   return go;
 }
 
 void buildRaceInfoPanel(GameObject* panels, MapModeScreen* s) {
   auto* p = panel(panels, "raceInfoContainer");
   s->raceInfoContainer = p;
-  s->raceIconBg = uiImage(uiNode("raceIconBg", p, {0, 1}, {56, -56}, {64, 64}), "circle", UiPalette::racePointActive);
+  s->raceIconBg = uiImage(uiNode("raceIconBg", p, {0, 1}, {52, -48}, {60, 60}), "circle", UiPalette::racePointActive);
   s->raceIconBg->raycastTarget = false;
   s->raceIcon = B::decor(uiPlaced("raceIcon", s->raceIconBg->gameObject(), {0, 0}, {40, 40}),
                          MapModeSprites::raceMode(RaceMode::Normal));
-  s->raceMode = uiText(uiNode("raceMode", p, {0, 1}, {100, -40}, {kPanelWidth - 116, 36}, {0, 0.5f}), "", 28,
+  s->raceMode = uiText(uiNode("raceMode", p, {0, 1}, {96, -32}, {kPanelWidth - 112, 36}, {0, 0.5f}), "", 28,
                        TextAnchor::MiddleLeft, Color::white(), true);
-  s->raceComment = uiText(uiNode("raceComment", p, {0, 1}, {100, -80}, {kPanelWidth - 116, 44}, {0, 0.5f}), "", 16,
+  s->raceComment = uiText(uiNode("raceComment", p, {0, 1}, {96, -66}, {kPanelWidth - 112, 40}, {0, 0.5f}), "", 16,
                           TextAnchor::MiddleLeft, UiLook::dim, false);
 
-  auto* icons = uiNode("icons", p, {0.5f, 1}, {0, -144}, {kPanelWidth - 32, 60});
+  auto* icons = uiNode("icons", p, {0.5f, 1}, {0, -114}, {kPanelWidth - 32, 52});
   auto* row = icons->addComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 8;
   row->childAlignment = TextAnchor::MiddleCenter;
@@ -403,21 +406,21 @@ void buildRaceInfoPanel(GameObject* panels, MapModeScreen* s) {
     conditionIcon(icons, name, term);
 
   // The rivals: three portraits, or the boss with his stars, or the clock.
-  auto* rivals = uiNode("rivals", p, {0.5f, 1}, {0, -224}, {kPanelWidth - 32, 92});
+  auto* rivals = uiNode("rivals", p, {0.5f, 1}, {0, -178}, {kPanelWidth - 32, 72});
   for (int i = 0; i < 3; ++i) {
-    auto* bg = uiImage(uiPlaced("racer" + std::to_string(i), rivals, {-104.0f + 104 * static_cast<float>(i), 0}, {84, 84}),
+    auto* bg = uiImage(uiPlaced("racer" + std::to_string(i), rivals, {-100.0f + 100 * static_cast<float>(i), 0}, {70, 70}),
                        "circle", UiPalette::racerBgEmpty);
     bg->raycastTarget = false;
     s->racerBg[static_cast<size_t>(i)] = bg;
-    s->racerPhoto[static_cast<size_t>(i)] = B::decor(uiPlaced("photo", bg->gameObject(), {0, 0}, {72, 72}), "circle_grey");
+    s->racerPhoto[static_cast<size_t>(i)] = B::decor(uiPlaced("photo", bg->gameObject(), {0, 0}, {60, 60}), "circle_grey");
   }
-  s->bossBg = uiImage(uiPlaced("boss", rivals, {-110, 0}, {88, 88}), "circle", Color::white());
+  s->bossBg = uiImage(uiPlaced("boss", rivals, {-110, 0}, {72, 72}), "circle", Color::white());
   s->bossBg->raycastTarget = false;
-  s->bossPhoto = B::decor(uiPlaced("photo", s->bossBg->gameObject(), {0, 0}, {76, 76}), "circle_grey");
+  s->bossPhoto = B::decor(uiPlaced("photo", s->bossBg->gameObject(), {0, 0}, {62, 62}), "circle_grey");
   s->bossName = uiText(uiNode("name", s->bossBg->gameObject(), {1, 0.5f}, {24, 14}, {220, 36}, {0, 0.5f}), "", 26,
                        TextAnchor::MiddleLeft, Color::white(), true);
   s->bossStars = B::decor(uiNode("stars", s->bossBg->gameObject(), {1, 0.5f}, {24, -20}, {120, 24}, {0, 0.5f}), "Stars/level_1");
-  s->timedBg = uiPlaced("timed", rivals, {0, 0}, {280, 80});
+  s->timedBg = uiPlaced("timed", rivals, {0, 0}, {280, 72});
   B::decor(uiNode("icon", s->timedBg, {0, 0.5f}, {28, 0}, {48, 48}), MapModeSprites::raceMode(RaceMode::Timed),
            UiPalette::coinColor);
   caption(s->timedBg, "caption", "timelimit", {0, 0.5f}, {68, 16}, {200, 24}, 18);
@@ -425,15 +428,15 @@ void buildRaceInfoPanel(GameObject* panels, MapModeScreen* s) {
                          TextAnchor::MiddleLeft, UiLook::gold, true);
 
   const float left = 24, right = -24;
-  caption(p, "difficultyCaption", "difficulty", {0, 1}, {left, -296}, {140, 28});
-  s->difficultyBar = bar(p, "difficultyBar", {1, 1}, {right - 200, -296}, {200, 14}, 10, UiPalette::valueDecreaseColor);
-  s->distanceLabel = caption(p, "distanceCaption", "distance", {0, 1}, {left, -336}, {160, 32}, 20);
-  s->distance = figure(p, "distance", {1, 1}, {right, -336}, {200, 32}, 24);
-  caption(p, "prizeCaption", "prize", {0, 1}, {left, -376}, {160, 32}, 20);
-  s->prizeCoin = figure(p, "prize", {1, 1}, {right, -376}, {200, 36}, 28, UiLook::gold);
-  s->bonusComment = uiText(uiNode("bonusComment", p, {0, 1}, {left, -420}, {250, 44}, {0, 0.5f}), "", 16,
+  caption(p, "difficultyCaption", "difficulty", {0, 1}, {left, -234}, {140, 28});
+  s->difficultyBar = bar(p, "difficultyBar", {1, 1}, {right - 200, -234}, {200, 14}, 10, UiPalette::valueDecreaseColor);
+  s->distanceLabel = caption(p, "distanceCaption", "distance", {0, 1}, {left, -266}, {160, 30}, 20);
+  s->distance = figure(p, "distance", {1, 1}, {right, -266}, {200, 30}, 24);
+  caption(p, "prizeCaption", "prize", {0, 1}, {left, -298}, {160, 30}, 20);
+  s->prizeCoin = figure(p, "prize", {1, 1}, {right, -298}, {200, 34}, 28, UiLook::gold);
+  s->bonusComment = uiText(uiNode("bonusComment", p, {0, 1}, {left, -336}, {250, 40}, {0, 0.5f}), "", 16,
                            TextAnchor::MiddleLeft, UiLook::dim, false);
-  s->bonusCoin = figure(p, "bonus", {1, 1}, {right, -420}, {110, 32}, 22, UiLook::gold);
+  s->bonusCoin = figure(p, "bonus", {1, 1}, {right, -336}, {110, 30}, 22, UiLook::gold);
 
   auto* start = bind(mainButton(p, "raceButton", "race"), &MapModeScreen::gotoRace);
   s->raceButton = start->gameObject();
@@ -442,8 +445,8 @@ void buildRaceInfoPanel(GameObject* panels, MapModeScreen* s) {
   s->buttonYellowSprite = "button_yellow";
   start->gameObject()->find("label")->getComponent<engine::Text>()->setColor(Color::white());
   s->raceLocked = lockPlate(p, "raceLocked", "winpreviousrace", 300);
-  RectTransform::of(s->raceLocked)->place({0.5f, 0}, {0, 56}, {300, 64});
-  s->raceDone = uiNode("raceDone", p, {0.5f, 0}, {0, 56}, {220, 64});
+  RectTransform::of(s->raceLocked)->place({0.5f, 0}, {0, 52}, {300, 64});
+  s->raceDone = uiNode("raceDone", p, {0.5f, 0}, {0, 52}, {220, 64});
   B::decor(uiNode("icon", s->raceDone, {0, 0.5f}, {24, 0}, {36, 36}), "icon_check", UiPalette::ticketColor);
   caption(s->raceDone, "label", "racedone", {0, 0.5f}, {52, 0}, {160, 48}, 26, TextAnchor::MiddleLeft,
           UiPalette::ticketColor, true);
@@ -462,9 +465,9 @@ void buildWeatherPanel(GameObject* panels, MapModeScreen* s, const GameData& dat
   auto* p = panel(panels, "weathersContainer");
   s->weathersContainer = p;
   s->weathersTitle = panelTitle(p, "");
-  s->weathersComment = uiText(uiNode("comment", p, {0.5f, 1}, {0, -96}, {kPanelWidth - 48, 56}), "", 20,
+  s->weathersComment = uiText(uiNode("comment", p, {0.5f, 1}, {0, -86}, {kPanelWidth - 48, 52}), "", 20,
                               TextAnchor::MiddleCenter, UiLook::dim, false);
-  auto* slots = uiNode("slots", p, {0.5f, 1}, {0, -238}, {kPanelWidth - 24, 184});
+  auto* slots = uiNode("slots", p, {0.5f, 1}, {0, -212}, {kPanelWidth - 24, 184});
   auto* group = slots->addComponent<engine::ToggleGroup>();
   s->weathers = data.weatherSlots;
   const int count = static_cast<int>(s->weathers.size());
@@ -503,8 +506,8 @@ void buildOnlinePanels(GameObject* panels, MapModeScreen* s) {
   auto* online = panel(panels, "onlineContainer");
   s->onlineContainer = online;
   panelTitle(online, "mode_online");
-  s->onlineBg = B::decor(uiNode("bg", online, {0.5f, 1}, {0, -196}, {200, 200}), "circle_grey");
-  caption(online, "note", "noroom", {0.5f, 1}, {-(kPanelWidth - 64) / 2, -336}, {kPanelWidth - 64, 56}, 22,
+  s->onlineBg = B::decor(uiNode("bg", online, {0.5f, 1}, {0, -150}, {150, 150}), "circle_grey");
+  caption(online, "note", "noroom", {0.5f, 1}, {-(kPanelWidth - 64) / 2, -276}, {kPanelWidth - 64, 56}, 22,
           TextAnchor::MiddleCenter)
       ->wrap = true;
   bind(mainButton(online, "buttonGoRoomList", "rooms", "button_grey"), &MapModeScreen::buttonGoRoomList);
@@ -514,21 +517,21 @@ void buildOnlinePanels(GameObject* panels, MapModeScreen* s) {
   panelTitle(p, "onlineroom");
   auto* card = uiStretched("room", p);
   s->roomGO = card;
-  s->roomTitle = uiText(uiNode("name", card, {0.5f, 1}, {0, -104}, {kPanelWidth - 48, 48}), "", 36,
+  s->roomTitle = uiText(uiNode("name", card, {0.5f, 1}, {0, -94}, {kPanelWidth - 48, 48}), "", 36,
                         TextAnchor::MiddleCenter, Color::white(), true);
   const float left = 32, right = -32;
   auto line = [&](const char* name, const char* term, float y, Color colour) {
     caption(card, std::string(name) + "Caption", term, {0, 1}, {left, y}, {180, 32}, 20);
     return figure(card, name, {1, 1}, {right, y}, {180, 36}, 26, colour);
   };
-  s->roomOnline = line("online", "playersonline", -176, Color::white());
-  s->roomDistance = line("distance", "distance", -224, Color::white());
-  s->roomPrize = line("prize", "stake", -272, UiLook::gold);
+  s->roomOnline = line("online", "playersonline", -160, Color::white());
+  s->roomDistance = line("distance", "distance", -204, Color::white());
+  s->roomPrize = line("prize", "stake", -248, UiLook::gold);
   s->findButtonGO = bind(mainButton(card, "findButton", "findrival"), &MapModeScreen::buttonFindClicked)->gameObject();
   s->roomLockGO = lockPlate(card, "roomLock", "winracehere", 320);
-  RectTransform::of(s->roomLockGO)->place({0.5f, 0}, {0, 56}, {320, 64});
+  RectTransform::of(s->roomLockGO)->place({0.5f, 0}, {0, 52}, {320, 64});
   s->vipLockGO = lockPlate(card, "vipLock", "viprequired", 320);
-  RectTransform::of(s->vipLockGO)->place({0.5f, 0}, {0, 136}, {320, 64});
+  RectTransform::of(s->vipLockGO)->place({0.5f, 0}, {0, 124}, {320, 64});
 
   auto* searching = uiStretched("searching", p, false);
   s->searchingGO = searching;
@@ -544,8 +547,8 @@ void buildDailyPanel(GameObject* panels, MapModeScreen* s) {
   auto* p = panel(panels, "dailyContainer");
   s->dailyContainer = p;
   panelTitle(p, "mode_daily");
-  B::decor(uiNode("icon", p, {0.5f, 1}, {0, -170}, {120, 120}), "glyph_\xE2\x98\x80", Color::fromBytes(170, 110, 230));
-  s->dailyInfo = uiText(uiNode("info", p, {0.5f, 1}, {0, -290}, {kPanelWidth - 48, 80}), "", 24,
+  B::decor(uiNode("icon", p, {0.5f, 1}, {0, -150}, {120, 120}), "glyph_\xE2\x98\x80", Color::fromBytes(170, 110, 230));
+  s->dailyInfo = uiText(uiNode("info", p, {0.5f, 1}, {0, -270}, {kPanelWidth - 48, 80}), "", 24,
                         TextAnchor::MiddleCenter, Color::white(), true);
   bind(mainButton(p, "buttonDailyRace", "race"), &MapModeScreen::gotoDailyRace);
 }
@@ -554,13 +557,13 @@ void buildCustomLockPanel(GameObject* panels, MapModeScreen* s) {
   auto* p = panel(panels, "customizableContainer");
   s->customizableContainer = p;
   panelTitle(p, "mode_custom");
-  B::decor(uiNode("badge", p, {0.5f, 1}, {0, -160}, {120, 94}), MenuSprites::vipBadge(5));
-  s->customizableVipLock = uiText(uiNode("requirement", p, {0.5f, 1}, {0, -250}, {kPanelWidth - 48, 40}), "", 26,
+  B::decor(uiNode("badge", p, {0.5f, 1}, {0, -122}, {112, 88}), MenuSprites::vipBadge(5));
+  s->customizableVipLock = uiText(uiNode("requirement", p, {0.5f, 1}, {0, -196}, {kPanelWidth - 48, 40}), "", 26,
                                   TextAnchor::MiddleCenter, UiPalette::vipBgColor, true);
-  caption(p, "comment", "customlockcomment", {0.5f, 1}, {-(kPanelWidth - 64) / 2, -310}, {kPanelWidth - 64, 64}, 20,
+  caption(p, "comment", "customlockcomment", {0.5f, 1}, {-(kPanelWidth - 64) / 2, -246}, {kPanelWidth - 64, 56}, 20,
           TextAnchor::MiddleCenter)
       ->wrap = true;
-  auto* vip = B::button(p, "vipButton", {0.5f, 0}, {0, 144}, {280, 64}, "button_purple", "vipplans", 28);
+  auto* vip = B::button(p, "vipButton", {0.5f, 0}, {0, 128}, {280, 60}, "button_purple", "vipplans", 28);
   bind(vip, &MapModeScreen::goToVIPPanel);
   bind(mainButton(p, "tryButton", "trycustom", "button_grey"), &MapModeScreen::tryCustomizableMode);
 }
@@ -578,8 +581,10 @@ void buildMapModeScreen(GameObject* canvas) {
   buildMapTabs(container, s);
   B::onClick(MenuLayout::backButton(container), [s] { s->buttonBackClicked(); });
 
-  auto* panels = uiNode("panels", container, {1, 0.5f}, {-(MenuLayout::edge + kPanelWidth / 2 - 8), -64},
-                        {kPanelWidth, kPanelHeight});
+  auto* panels = GameObject::create("panels", container);
+  auto* column = RectTransform::of(panels);
+  column->setAnchors({1, 0}, {1, 1});
+  column->setOffsets({-(MenuLayout::edge - 8) - kPanelWidth, kPanelBottom}, {-(MenuLayout::edge - 8), -kPanelTop});
   buildRacesPanel(panels, s);
   buildRaceInfoPanel(panels, s);
   buildWeatherPanel(panels, s, data);
