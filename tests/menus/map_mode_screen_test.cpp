@@ -254,6 +254,12 @@ TEST_F(MapModeScreenTest, TheRoomCardAndASearchThatFindsNoRival) {
   EXPECT_FALSE(MessagePopup::isOpen());
 
   click(kPanels + "roomInfoContainer/room/findButton");
+  back();
+  EXPECT_FALSE(OpponentFinder::isSearching) << "the back key stops the search first";
+  EXPECT_TRUE(visible(screen()->roomGO));
+  EXPECT_EQ(MainMenuController::menuState, MenuState::MODESELECT);
+
+  click(kPanels + "roomInfoContainer/room/findButton");
   choose(points(MapType::Village) + "/102");
   EXPECT_FALSE(OpponentFinder::isSearching) << "another room cancels the search";
   EXPECT_EQ(OpponentFinder::SelectedRoomType.Name, "Village Dash");
