@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "race_ui/hud_notification.h"
 #include "race_ui/mission_hud_bar.h"
+#include "race_ui/online_race_ui_builder.h"
 #include "race_ui/police_hud.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
@@ -480,6 +481,7 @@ GameObject* buildRaceUi() {
   // No widgets of their own yet: they answer the session's tutorial and rival-race events.
   GameObject::create("tutorialOverlay", root)->addComponent<RaceTutorialOverlay>();
   GameObject::create("rivalRace", root)->addComponent<RivalRaceController>();
+  buildOnlineRaceHud(root);
   return root;
 }
 

@@ -31,6 +31,8 @@ namespace {
 
 const std::string kScreen = "Canvas/MapModeScreen/container/";
 const std::string kPanels = kScreen + "panels/";
+// A search takes 5 to 9 s.
+constexpr int kLongestSearch = 9 * 60 + 2;
 
 class MapModeScreenTest : public MenuSceneFixture {
  protected:
@@ -235,13 +237,16 @@ TEST_F(MapModeScreenTest, TheRoomCardAndASearchThatFindsNoRival) {
   EXPECT_FALSE(visible(screen()->findButtonGO)) << "Winter is still shut in the career";
   EXPECT_TRUE(visible(screen()->roomLockGO));
 
+  // A room no recorded run can race: no distance and no score to reach.
+  for (OnlineRoomType& room : GameRoot::instance()->syncedData.gameTypes)
+    if (room.Name == "Village Sprint") room.TargetDistance = room.TargetPoint = 0;
   click(kScreen + "maps/Village");
   EXPECT_EQ(text(screen()->roomTitle), "Village Sprint");
   click(kPanels + "roomInfoContainer/room/findButton");
   EXPECT_TRUE(OpponentFinder::isSearching);
   EXPECT_TRUE(visible(screen()->searchingGO));
   EXPECT_FALSE(visible(screen()->roomGO));
-  step(static_cast<int>(OpponentFinder::kSearchSeconds * 60) + 2);
+  step(kLongestSearch);
   EXPECT_FALSE(OpponentFinder::isSearching);
   EXPECT_EQ(popupText(), "No rival found right now. Try again.");
   EXPECT_TRUE(visible(screen()->roomGO));
@@ -250,7 +255,7 @@ TEST_F(MapModeScreenTest, TheRoomCardAndASearchThatFindsNoRival) {
 
   // A search this screen did not start is not its to answer.
   OpponentFinder::FindRandomOpponent();
-  step(static_cast<int>(OpponentFinder::kSearchSeconds * 60) + 2);
+  step(kLongestSearch);
   EXPECT_FALSE(MessagePopup::isOpen());
 
   click(kPanels + "roomInfoContainer/room/findButton");
@@ -263,6 +268,20 @@ TEST_F(MapModeScreenTest, TheRoomCardAndASearchThatFindsNoRival) {
   choose(points(MapType::Village) + "/102");
   EXPECT_FALSE(OpponentFinder::isSearching) << "another room cancels the search";
   EXPECT_EQ(OpponentFinder::SelectedRoomType.Name, "Village Dash");
+}
+
+TEST_F(MapModeScreenTest, ARivalFoundStartsTheOnlineRace) {
+  openAt(12);
+  mode("Multiplayer");
+  click(kPanels + "roomInfoContainer/room/findButton");
+  ASSERT_TRUE(stepUntil([] { return !OpponentFinder::isSearching; }, kLongestSearch));
+  EXPECT_TRUE(OpponentFinder::GameData.has_value()) << "a recorded run of the Village";
+  EXPECT_TRUE(LoadingScreenLink::opened());
+  EXPECT_EQ(GameRoot::currentGameType, GameMode::Multiplayer);
+  EXPECT_EQ(profile()->selectedGameType(), GameMode::Multiplayer);
+  EXPECT_EQ(OpponentFinder::SelectedRoomType.Name, "Village Sprint");
+  ASSERT_TRUE(stepUntil([] { return engine::SceneManager::activeSceneName() == "game"; }, 130));
+  EXPECT_EQ(GameRoot::currentLevelType, MapType::Village);
 }
 
 TEST_F(MapModeScreenTest, RoomPointsShowWhetherTheyAreOpen) {
