@@ -968,6 +968,8 @@ void MapModeScreen::gotoDailyRace() {
 void MapModeScreen::startMultiPlayerGame() {
   MenuSoundManager::stopMenuMusic();
   GameRoot::currentGameType = GameMode::Multiplayer;
+  // The room's own map: its recorded runs were ridden there.
+  GameRoot::currentLevelType = OpponentFinder::SelectedRoomType.Level;
   if (PlayerProfile* p = profile()) p->setSelectedGameType(GameMode::Multiplayer);
   leaveForRace();
   AdsShowContainer::show([this] {

@@ -41,14 +41,15 @@ testing_support::RunResult play(const std::string& dir, const std::string& scrip
                      dir + "/script.txt", "--frames", std::to_string(frames)});
 }
 
-// A chosen race loads 2 s (120 frames) after its start button.
+// A start shows the pre-race advert panel for 5 s (300 frames); a career race
+// then loads 2 s (120 frames) later, a ride or a custom race at once.
 TEST(RedlineMapMode, PlayNowAVillageRaceAndItsStart) {
   const std::string dir = riderAtLevel12();
   auto r = play(dir,
                 "80 click Canvas/MainMenu/PlayButton\n"
                 "90 click " + kMap + "mapScroll/mapImage/racePoints/Village/0\n"
                 "100 click " + kMap + "panels/raceInfoContainer/raceButton\n",
-                260);
+                560);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("Loading scene \"game\""), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("game scene: mode Racing, map Village"), std::string::npos) << r.output;
@@ -64,7 +65,7 @@ TEST(RedlineMapMode, AnEveningBoughtForTheMissionsRide) {
                 "100 click " + weather + "slots/Evening\n"
                 "110 click " + weather + "weatherBuyButton\n"
                 "120 click " + weather + "weatherNextButton\n",
-                160);
+                460);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("game scene: mode Missions, map Village, weather Evening"), std::string::npos) << r.output;
   auto store = engine::SqliteStore::open(dir);
@@ -82,7 +83,7 @@ TEST(RedlineMapMode, ACustomRaceAgainstTheClock) {
                 "90 click " + kCustom + "left/modeSelect\n"
                 "100 click " + kCustom + "modeList/timed\n"
                 "110 click " + kCustom + "right/startButton\n",
-                150);
+                450);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("game scene: mode Customizable"), std::string::npos) << r.output;
   auto store = engine::SqliteStore::open(dir);
