@@ -688,7 +688,7 @@ void MapModeScreen::buttonBackClicked() {
 void MapModeScreen::buttonCancelSearchClicked() {
   setActive(roomGO, true);
   setActive(searchingGO, false);
-  if (searchStarted_ || OpponentFinder::isSearching) OpponentFinder::CancelFindRandomOpponent();
+  if (!answering_ && (searchStarted_ || OpponentFinder::isSearching)) OpponentFinder::CancelFindRandomOpponent();
   searchStarted_ = false;
 }
 
@@ -837,9 +837,11 @@ void MapModeScreen::buttonFindClicked() {
 
 void MapModeScreen::onMultiPlayerGameReady() {
   searchStarted_ = false;
+  answering_ = true;
   StoreScreenLink::close(true);
   setActive(searchingGO, false);
   startMultiPlayerGame();
+  answering_ = false;
 }
 
 void MapModeScreen::onMultiPlayerGameNotFound() {

@@ -171,6 +171,7 @@ class MapModeScreen : public MenuPanel<MapModeScreen> {
 
   engine::SubscriptionSet subscriptions_;
   bool searchStarted_ = false;  // a search of this screen's runs
+  bool answering_ = false;      // its outcome is being handled: the search is over, not to be cancelled
   bool roomSelected_ = false;
 };
 
