@@ -22,7 +22,7 @@
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
 #include "race_ui/race_tutorial_overlay.h"
-#include "race_ui/rival_race_controller.h"
+#include "race_ui/rival_race_ui_builder.h"
 #include "ui_kit/ui_builder.h"
 
 namespace game {
@@ -472,14 +472,14 @@ GameObject* raceUiRoot() {
 GameObject* buildRaceUi() {
   auto* root = raceUiRoot();
   buildHud(root);
+  buildRivalRaceHud(root);
   buildMissionBar(root);
   buildPoliceHud(root);
   buildNotification(root);
   buildControls(root);
   buildStatsPanel(root);
-  // No widgets of their own yet: they answer the session's tutorial and rival-race events.
+  // No widgets of its own yet: it answers the session's tutorial events.
   GameObject::create("tutorialOverlay", root)->addComponent<RaceTutorialOverlay>();
-  GameObject::create("rivalRace", root)->addComponent<RivalRaceController>();
   return root;
 }
 
