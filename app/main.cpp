@@ -22,6 +22,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/store/sqlite_store.h"
 #include "scenes/core_services.h"
+#include "scenes/fps_overlay.h"
 #include "scenes/scene_catalog.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct Flags {
   engine::AppConfig app;
   std::string dataDir, window, logLevel = "info", scene = "boot", inputScript;
   std::string frames, seed, fixedStep;  // checked by hand for messages in words
+  bool showFps = false;
   std::map<std::string, std::string> passed;  // options the game reads by name
 };
 
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
   cli.add_option("--scene", f.scene, "Scene to start in (developer option)");
   cli.add_option("--input-script", f.inputScript, "Replay scripted input from FILE")->check(CLI::ExistingFile);
+  cli.add_flag("--show-fps", f.showFps, "Show the frame rate in the top left corner");
 
   auto passOption = [&](const std::string& name, const std::string& help, std::vector<std::string> allowed = {}) {
     auto* opt = cli.add_option("--" + name, f.passed[name], help);
@@ -221,6 +224,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "redline: no scene named '%s'\n", f.scene.c_str());
     return kExitUsage;
   }
+  if (f.showFps) game::addFpsOverlay();
   engine::SceneManager::loadSceneNow(f.scene);
   return app.run();
 }

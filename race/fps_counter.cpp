@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
@@ -19,7 +21,8 @@ void FpsCounter::update() {
   if (timeleft > 0) return;
   const float fps = accum / static_cast<float>(frames);
   if (auto* text = getComponent<engine::Text>()) {
-    text->setText(fmt::format("{} fps", static_cast<int>(fps)));
+    // A float frame time makes a steady 60 frames a second 59.99996; it reads 60.
+    text->setText(fmt::format("{} fps", static_cast<int>(std::floor(fps + 0.001f))));
     text->setColor(fps < 10   ? engine::Color{1, 0, 0, 1}
                    : fps < 30 ? engine::Color{1, 0.92156863f, 0.015686275f, 1}
                               : engine::Color{0, 1, 0, 1});

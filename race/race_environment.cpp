@@ -127,6 +127,7 @@ void buildRaceEnvironment(RaceSession& session) {
   session.levelLength = level->levelLength;
 
   session.crashParticleGO = engine::Resources::instantiate("Effects/CrashSparks");
+  engine::Resources::instantiate("Effects/CrashMarks");
 }
 
 }  // namespace game

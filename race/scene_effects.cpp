@@ -27,8 +27,12 @@ void FadingDecal::awake() {
   }
 }
 
+// The renderer tints by the material's colour; "_TintColor" keeps the decal's own.
 void FadingDecal::applyTint() {
-  if (auto* r = getComponent<engine::MeshRenderer>()) r->material()->setColor("_TintColor", color);
+  if (auto* r = getComponent<engine::MeshRenderer>()) {
+    r->material()->setColor("_TintColor", color);
+    r->material()->setColor(color);
+  }
 }
 
 void FadingDecal::onEnable() {

@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   libspdlog-dev libfmt-dev libcli11-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  xvfb xdotool
 )
 
 missing=()

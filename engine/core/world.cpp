@@ -28,6 +28,15 @@ World& World::current() {
   return world;
 }
 
+World::~World() {
+  // A process ends with its persistent objects (and a test's last scene) still
+  // here. They go first, without hooks as before, while the registries and
+  // schedulers their components leave in their destructors are still alive.
+  std::vector<std::unique_ptr<GameObject>> objects;
+  objects.swap(roots_);
+  objects.clear();
+}
+
 void World::callSafely(Component* c, const char* hook, void (Component::*fn)()) {
   try {
     (c->*fn)();

@@ -1,10 +1,15 @@
 // The running scene: root objects, every component in creation order, the
-// routine and delayed-call schedulers, and the deferred destruction queue.
-// One world serves the process; tests reset it between cases.
+// routine and delayed-call schedulers, the deferred destruction queue and the
+// registries of enabled components that renderers walk. One world serves the
+// process; tests reset it between cases. At exit it destroys its objects
+// first, while everything they unregister from is still alive.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -18,6 +23,7 @@ class Component;
 class World {
  public:
   static World& current();
+  ~World();
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
@@ -52,7 +58,34 @@ class World {
   void stopOwnedBy(const Component* c);
   static void callSafely(Component* c, const char* hook, void (Component::*fn)());
 
+  // The enabled components of one type in the order they were enabled (the
+  // lights, cameras, renderers a frame draws). A component enlists in onEnable
+  // and delists in onDisable and its destructor.
+  template <typename T>
+  std::vector<T*>& registry() {
+    auto& slot = registries_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<Registry<T>>();
+    return static_cast<Registry<T>&>(*slot).items;
+  }
+  template <typename T>
+  void enlist(T* c) {
+    delist(c);
+    registry<T>().push_back(c);
+  }
+  template <typename T>
+  void delist(T* c) {
+    auto& r = registry<T>();
+    r.erase(std::remove(r.begin(), r.end(), c), r.end());
+  }
+
  private:
+  struct RegistryBase {
+    virtual ~RegistryBase() = default;
+  };
+  template <typename T>
+  struct Registry : RegistryBase {
+    std::vector<T*> items;
+  };
   struct Invocation {
     Component* owner;
     std::weak_ptr<const void> ownerLife;
@@ -67,6 +100,7 @@ class World {
   void tearDown(GameObject* object);
   void runInvokes();
 
+  std::unordered_map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   struct Entry {
     uint64_t order;

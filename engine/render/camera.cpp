@@ -5,31 +5,23 @@
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_renderer.h"
 
 namespace engine {
 namespace {
-std::vector<Camera*>& registry() {
-  static std::vector<Camera*> r;
-  return r;
-}
-void remove(Camera* c) {
-  auto& r = registry();
-  r.erase(std::remove(r.begin(), r.end(), c), r.end());
-}
 constexpr float kMinNear = 0.01f;
 }  // namespace
 
-Camera::~Camera() { remove(this); }
+Camera::~Camera() { World::current().delist(this); }
 
 void Camera::onEnable() {
-  remove(this);
-  registry().push_back(this);
+  World::current().enlist(this);
   SceneRenderer::install();
 }
 
-void Camera::onDisable() { remove(this); }
+void Camera::onDisable() { World::current().delist(this); }
 
 Camera* Camera::main() {
   auto cams = allCameras();
@@ -39,7 +31,7 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out = registry();
+  std::vector<Camera*> out = World::current().registry<Camera>();
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
     if (a->depth != b->depth) return a->depth < b->depth;
     return a->creationOrder() < b->creationOrder();

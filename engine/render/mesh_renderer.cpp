@@ -1,28 +1,17 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
-namespace {
-std::vector<MeshRenderer*>& registry() {
-  static std::vector<MeshRenderer*> r;
-  return r;
-}
-void remove(MeshRenderer* m) {
-  auto& r = registry();
-  r.erase(std::remove(r.begin(), r.end(), m), r.end());
-}
-}  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
     : mesh_(std::move(mesh)), shared_(std::move(material)) {}
 
-MeshRenderer::~MeshRenderer() { remove(this); }
+MeshRenderer::~MeshRenderer() { World::current().delist(this); }
 
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
   shared_ = std::move(material);
@@ -52,11 +41,8 @@ const Material& MeshRenderer::drawMaterial() const {
   return missing;
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::all() { return registry(); }
-void MeshRenderer::onEnable() {
-  remove(this);
-  registry().push_back(this);
-}
-void MeshRenderer::onDisable() { remove(this); }
+const std::vector<MeshRenderer*>& MeshRenderer::all() { return World::current().registry<MeshRenderer>(); }
+void MeshRenderer::onEnable() { World::current().enlist(this); }
+void MeshRenderer::onDisable() { World::current().delist(this); }
 
 }  // namespace engine

@@ -4,22 +4,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
-std::vector<ParticleSystem*>& registry() {
-  static std::vector<ParticleSystem*> r;
-  return r;
-}
-void remove(ParticleSystem* p) {
-  auto& r = registry();
-  r.erase(std::remove(r.begin(), r.end(), p), r.end());
-}
 uint64_t g_nextSeed = 0x9E3779B97F4A7C15ull;
 }  // namespace
 
-ParticleSystem::~ParticleSystem() { remove(this); }
-const std::vector<ParticleSystem*>& ParticleSystem::all() { return registry(); }
+ParticleSystem::~ParticleSystem() { World::current().delist(this); }
+const std::vector<ParticleSystem*>& ParticleSystem::all() { return World::current().registry<ParticleSystem>(); }
 
 void ParticleSystem::awake() {
   // A private generator: particle spread must not shift the game's seeded random numbers.
@@ -29,11 +22,10 @@ void ParticleSystem::awake() {
 }
 
 void ParticleSystem::onEnable() {
-  remove(this);
-  registry().push_back(this);
+  World::current().enlist(this);
 }
 
-void ParticleSystem::onDisable() { remove(this); }
+void ParticleSystem::onDisable() { World::current().delist(this); }
 
 void ParticleSystem::play() {
   if (!emitting_) {

@@ -7,13 +7,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/process_state.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {
 namespace {
-std::vector<Canvas*> g_canvases;
 int64_t g_steppedFrame = -1;
 const bool registered = ProcessState::add("Canvas", [] { g_steppedFrame = -1; });
 }  // namespace
@@ -49,7 +49,7 @@ Vector2 Canvas::screenCanvasSize() {
 
 std::vector<Canvas*> Canvas::roots() {
   std::vector<Canvas*> out;
-  for (Canvas* c : g_canvases) {
+  for (Canvas* c : World::current().registry<Canvas>()) {
     bool nested = false;
     for (GameObject* p = c->gameObject()->parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>();
     if (!nested && c->isActiveAndEnabled()) out.push_back(c);
@@ -61,11 +61,11 @@ std::vector<Canvas*> Canvas::roots() {
 void Canvas::awake() { RectTransform::of(gameObject()); }
 
 void Canvas::onEnable() {
-  g_canvases.push_back(this);
+  World::current().enlist(this);
   UiRenderer::install();
 }
 
-void Canvas::onDisable() { g_canvases.erase(std::remove(g_canvases.begin(), g_canvases.end(), this), g_canvases.end()); }
+void Canvas::onDisable() { World::current().delist(this); }
 
 void Canvas::update() {
   if (g_steppedFrame == Time::frameCount()) return;

@@ -15,10 +15,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
+#include "race/crash_marks.h"
 #include "race/lightning_flasher.h"
 #include "race/looks/race_sounds.h"
 #include "race/precipitation_emitter.h"
 #include "race/rain_effect.h"
+#include "race/scene_effects.h"
 #include "race/texture_scroller.h"
 
 namespace game {
@@ -154,6 +156,57 @@ GameObject* burst(GameObject* parent, const char* name, const Color& start, cons
   return o;
 }
 
+// Four scuffs in a 2 x 2 atlas: dark rubber streaks along the cell, frayed at their ends.
+std::shared_ptr<engine::Texture> scuffAtlas() {
+  static std::shared_ptr<engine::Texture> tex = [] {
+    constexpr int cell = 32, n = 2 * cell;
+    std::vector<uint8_t> px(n * n * 4, 0);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const int c = (x / cell) + 2 * (y / cell);
+        const float u = static_cast<float>(x % cell) / cell, v = static_cast<float>(y % cell) / cell;
+        // Each scuff: one to three streaks across the cell, bent a little.
+        const int streaks = 1 + c % 3;
+        float a = 0;
+        for (int k = 0; k < streaks; ++k) {
+          const float centre = 0.5f + (static_cast<float>(k) - (streaks - 1) * 0.5f) * 0.22f + 0.08f * std::sin(6 * v + c);
+          const float d = std::fabs(u - centre);
+          const float end = std::min(v, 1 - v) * 5;
+          a = std::max(a, std::clamp(1.4f - d / 0.08f, 0.0f, 1.0f) * std::clamp(end, 0.0f, 1.0f));
+        }
+        const size_t i = static_cast<size_t>((y * n + x) * 4);
+        px[i] = px[i + 1] = px[i + 2] = 255;
+        px[i + 3] = static_cast<uint8_t>(a * 255);
+      }
+    return std::make_shared<engine::Texture>(n, n, std::move(px));
+  }();
+  return tex;
+}
+
+// The crash marks: a few scuff decals lying flat on the road, hidden until a crash.
+GameObject* crashMarks(GameObject* parent) {
+  auto* o = GameObject::create("CrashMarks", parent);
+  auto* marks = o->addComponent<CrashMarks>();
+  auto m = std::make_shared<engine::Material>("scuff", Color{0.06f, 0.05f, 0.05f, 0.8f});
+  m->setMainTexture(scuffAtlas());
+  m->setDoubleSided(true);
+  constexpr float w = 0.9f, l = 2.4f;
+  // Corners in the decal's order of texture corners: (0,0), (0,1), (1,0), (1,1).
+  auto quad = engine::Mesh::custom({{-w, -l, 0}, {-w, l, 0}, {w, -l, 0}, {w, l, 0}}, {0, 1, 2, 2, 1, 3},
+                                   {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
+  for (int i = 0; i < 4; ++i) {
+    auto* d = GameObject::create("scuff", o, false);
+    d->transform().setEulerAngles({90, 0, 0});  // the decal's plane on the road, its z axis the road's normal
+    d->addComponent<engine::MeshRenderer>(quad, m);
+    auto* decal = d->addComponent<FadingDecal>();
+    decal->frames = {2, 2};
+    decal->randomRotation = true;
+    decal->lifetime = 12;
+    marks->marks.push_back(decal);
+  }
+  return o;
+}
+
 GameObject* overlay(GameObject* camera, const char* name, const Color& tint, int count, float minSize, float maxSize,
                     unsigned salt) {
   auto* o = GameObject::create(name, camera, false);
@@ -219,6 +272,7 @@ void registerEffectTemplates() {
   engine::Resources::registerPrefab("Effects/Rain", rain);
   engine::Resources::registerPrefab("Effects/Snow", snow);
   engine::Resources::registerPrefab("Effects/Lightning", lightning);
+  engine::Resources::registerPrefab("Effects/CrashMarks", crashMarks);
   engine::Resources::registerPrefab("Effects/CrashSparks", [](GameObject* p) {
     return burst(p, "CrashSparks", {1.0f, 0.85f, 0.35f, 1}, {1.0f, 0.35f, 0.05f, 0}, 0.14f, 0.5f, 9, 14, 70, 400,
                  false, false);

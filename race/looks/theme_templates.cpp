@@ -15,9 +15,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "race/level_environment.h"
 #include "core/game_root.h"
+#include "core/light_intensity_fade.h"
+#include "race/level_environment.h"
 #include "race/road_tile.h"
+#include "race/scene_effects.h"
 
 namespace game {
 
@@ -35,6 +37,7 @@ namespace {
 constexpr float kTileLength = 40;
 constexpr float kRoadHalf = 7;       // lanes reach 5.95; the rest is shoulder
 constexpr float kGroundHalf = 90;
+constexpr const char* kLampFlarePath = "Effects/LampFlare";
 
 // Scenery draws from its own generator so the game's seed does not change the towns.
 struct Rng {
@@ -307,6 +310,29 @@ std::shared_ptr<Texture> skyTexture(MapType map, WeatherType weather, const Weat
   });
 }
 
+// A soft warm glow, white at its heart, clear at its rim: the flare of a street lamp.
+std::shared_ptr<Texture> flareTexture() {
+  static std::shared_ptr<Texture> tex = paint(32, 32, [](int x, int y) {
+    const float dx = (static_cast<float>(x) + 0.5f) / 16 - 1, dy = (static_cast<float>(y) + 0.5f) / 16 - 1;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    const float a = d >= 1 ? 0.0f : std::pow(1 - d, 1.6f);
+    return Color{1, 0.95f + 0.05f * a, 0.75f + 0.25f * a, a};
+  });
+  return tex;
+}
+
+// The flare template: a glow card that always shows its face to the camera.
+GameObject* lampFlare(GameObject* parent) {
+  auto* o = GameObject::create("LampFlare", parent);
+  static std::shared_ptr<Mesh> quad = card({1, 0, 0}, {0, 1, 0}, 2.6f, 2.6f);
+  auto m = mat("lamp flare", {1, 0.9f, 0.7f}, true);
+  m->setMainTexture(flareTexture());
+  m->setDoubleSided(true);
+  o->addComponent<MeshRenderer>(quad, m);
+  o->addComponent<CameraFacingParticleMesh>();
+  return o;
+}
+
 // ---- scenery ----
 
 struct ThemeKit {
@@ -314,24 +340,63 @@ struct ThemeKit {
   std::shared_ptr<Mesh> road, shoulderL, shoulderR, groundL, groundR, box, cone, roof, sphere, cyl, lampHead;
   std::shared_ptr<Mesh> facadeL, facadeR;  // unit cards facing the road from the left and the right
   std::shared_ptr<Material> roadMat, shoulderMat, groundMat, barrier, pole, halo, lampGlass, trunk, leaves, dark;
-  std::shared_ptr<Material> snow, rock, cactus, wood, windowsNight;
+  std::shared_ptr<Material> snow, rock, cactus, wood, windowsNight, turbine;
   std::vector<std::shared_ptr<Material>> walls, roofs, windowsDay;
 };
 
-GameObject* lamp(const ThemeKit& k, GameObject* tile, float side, float z, float height) {
+// How a street lamp's light behaves once the day has ended.
+enum class LampLight { Steady, ComesOn, Flickers };
+
+// A street lamp; at night its halo glows, its flare faces the rider and its
+// light is steady, comes on a moment after the start, or flickers.
+GameObject* lamp(const ThemeKit& k, GameObject* tile, LightFlareSet* flares, float side, float z, float height,
+                 LampLight behaviour = LampLight::ComesOn) {
   auto* base = GameObject::create("lamp", tile);
   base->transform().setLocalPosition({side * 7.9f, 0, z});
   part("pole", base, k.cyl, k.pole, {0, height * 0.5f, 0}, {0.25f, height * 0.5f, 0.25f});
   part("arm", base, k.box, k.pole, {-side * 1.0f, height, 0}, {2.2f, 0.14f, 0.14f});
   part("head", base, k.box, k.lampGlass, {-side * 1.9f, height - 0.12f, 0}, {0.9f, 0.2f, 0.45f});
   auto* halo = part("lamp_halo", base, k.sphere, k.halo, {-side * 1.9f, height - 0.4f, 0}, {1.1f, 0.6f, 1.1f});
-  auto* light = GameObject::create("lamp_glow_light", halo)->addComponent<engine::Light>();
+  auto* lightGo = GameObject::create("lamp_glow_light", halo);
+  auto* light = lightGo->addComponent<engine::Light>();
   light->type = engine::LightType::Point;
   light->color = {1.0f, 0.78f, 0.45f};
   light->intensity = 1.3f;
   light->range = 16;
+  if (behaviour == LampLight::ComesOn) {
+    // The lamps further down the tile come on a little later.
+    auto* fade = lightGo->addComponent<LightIntensityFade>();
+    fade->delay = 0.3f + z / kTileLength;
+    fade->duration = 1.2f;
+    fade->finalIntensity = light->intensity;
+    light->intensity = 0;
+  } else if (behaviour == LampLight::Flickers) {
+    lightGo->addComponent<LightFlicker>()->time = 0.07f;
+  }
   halo->setActive(false);  // the level shows halos when the day ends
+  // The flare sits by the lamp's glass, on a night-only point of its own.
+  auto* flarePoint = GameObject::create("flare_glow", base);
+  flarePoint->transform().setLocalPosition({-side * 1.9f, height - 0.3f, 0});
+  flarePoint->setActive(false);
+  if (flares) flares->flares.push_back({flarePoint, nullptr, nullptr});
   return base;
+}
+
+// A wind turbine in the fields, its rotor turned to the road ahead.
+void windTurbine(const ThemeKit& k, GameObject* tile, float x, float z, float speed) {
+  constexpr float hub = 18;
+  part("turbine_tower", tile, k.cyl, k.turbine, {x, hub * 0.5f, z}, {0.9f, hub * 0.5f, 0.9f});
+  part("turbine_nacelle", tile, k.box, k.turbine, {x, hub + 0.2f, z + 0.4f}, {1.1f, 1.1f, 2.6f});
+  auto* rotor = GameObject::create("turbine_rotor", tile);
+  rotor->transform().setLocalPosition({x, hub + 0.2f, z - 1.1f});
+  rotor->addComponent<ZSpinner>()->speed = speed;
+  part("hub", rotor, k.sphere, k.turbine, {0, 0, -0.2f}, {1.0f, 1.0f, 1.0f});
+  constexpr float reach = 4.6f;
+  for (float angle : {0.0f, 120.0f, 240.0f}) {
+    const float a = angle * 3.14159265f / 180;
+    part("blade", rotor, k.box, k.turbine, {-std::sin(a) * reach, std::cos(a) * reach, 0}, {0.55f, 2 * reach, 0.12f},
+         {0, 0, angle});
+  }
 }
 
 void building(const ThemeKit& k, GameObject* tile, Rng& rng, float side, float z, float len) {
@@ -405,6 +470,9 @@ GameObject* buildTile(const ThemeKit& k, GameObject* parent, int variant, uint32
     rt->forHighQuality.push_back(o);
     return o;
   };
+  // The flares of the tile's lamps, shown with them once the day ends.
+  auto* flares = tile->addComponent<LightFlareSet>();
+  flares->flarePrefab = engine::Resources::load(kLampFlarePath);
   switch (k.theme) {
     case MapType::City: {
       for (float side : {-1.0f, 1.0f}) {
@@ -416,8 +484,9 @@ GameObject* buildTile(const ThemeKit& k, GameObject* parent, int variant, uint32
           z += len + rng.range(0.5f, 3);
         }
       }
-      lamp(k, tile, variant == 1 ? -1.0f : 1.0f, 10, 8);
-      lamp(k, tile, variant == 1 ? 1.0f : -1.0f, 30, 8);
+      lamp(k, tile, flares, variant == 1 ? -1.0f : 1.0f, 10, 8);
+      // One lamp of the second side street has a failing tube.
+      lamp(k, tile, flares, variant == 1 ? 1.0f : -1.0f, 30, 8, variant == 2 ? LampLight::Flickers : LampLight::ComesOn);
       break;
     }
     case MapType::Village: {
@@ -430,7 +499,12 @@ GameObject* buildTile(const ThemeKit& k, GameObject* parent, int variant, uint32
         for (int i = 0; i < 3 + rng.pick(3); ++i) tree(k, tile, rng, side, rng.range(0, kTileLength));
         if (rng.next() < (variant == 2 ? 0.9f : 0.5f)) house(k, tile, rng, side, rng.range(8, 32), false);
       }
-      lamp(k, tile, 1, 20, 6);
+      lamp(k, tile, flares, 1, 20, 6);
+      // Now and then a wind turbine in the fields.
+      if (variant != 0 && rng.next() < 0.5f) {
+        const float side = rng.next() < 0.5f ? -1.0f : 1.0f;
+        windTurbine(k, tile, side * rng.range(32, 60), rng.range(5, 35), rng.range(45, 75));
+      }
       break;
     }
     case MapType::Winter: {
@@ -444,7 +518,7 @@ GameObject* buildTile(const ThemeKit& k, GameObject* parent, int variant, uint32
         for (int i = 0; i < 4 + rng.pick(4); ++i) pine(k, tile, rng, side, rng.range(0, kTileLength));
         if (variant == 2 && rng.next() < 0.7f) house(k, tile, rng, side, rng.range(10, 30), true);
       }
-      lamp(k, tile, variant == 1 ? -1.0f : 1.0f, 20, 7);
+      lamp(k, tile, flares, variant == 1 ? -1.0f : 1.0f, 20, 7);
       break;
     }
     default: {  // Desert
@@ -466,6 +540,8 @@ GameObject* buildTile(const ThemeKit& k, GameObject* parent, int variant, uint32
       break;
     }
   }
+  flares->prepare();
+  flares->toggle(true);  // the night-only flare points decide when they show
   return tile;
 }
 
@@ -496,6 +572,7 @@ std::shared_ptr<ThemeKit> makeKit(MapType theme) {
   k->windowsNight->setMainTexture(windowTexture(true, static_cast<int>(theme)));
   k->snow = mat("snow", {0.92f, 0.94f, 0.98f});
   k->wood = mat("wood", {0.45f, 0.30f, 0.18f});
+  k->turbine = mat("turbine", {0.90f, 0.91f, 0.93f});
   k->trunk = mat("trunk", {0.36f, 0.24f, 0.14f});
   k->rock = mat("rock", {0.62f, 0.36f, 0.24f});
   k->cactus = mat("cactus", {0.25f, 0.50f, 0.24f});
@@ -623,6 +700,7 @@ MapType themeOf(MapType map) {
 }
 
 void registerThemeTemplates() {
+  if (!engine::Resources::exists(kLampFlarePath)) engine::Resources::registerPrefab(kLampFlarePath, lampFlare);
   for (MapType theme : {MapType::City, MapType::Village, MapType::Winter, MapType::Desert}) {
     // The kit (meshes, materials, textures) is made once per level and shared by its tiles.
     auto kit = std::make_shared<std::shared_ptr<ThemeKit>>();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,8 +75,10 @@ class BrokenDataTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    dir = fs::temp_directory_path() /
-          ("redline_catalog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id keeps two builds' test runs on one machine (plain and sanitizer) apart.
+    dir = fs::temp_directory_path() / ("redline_catalog_" +
+                                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                       "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(CatalogLoader::assetRoot(), dir, fs::copy_options::recursive);
   }

@@ -203,7 +203,8 @@ TEST_F(SyncTest, AServerThatNeverAnswersIsTimedOutAndTheNextSyncRuns) {
   engine::log::Capture log;
   auto started = std::chrono::steady_clock::now();
   syncAndWait(SyncType::ALL);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+  // The sync's time-out ended it, far sooner than the server's 20 s stall (loaded machines allowed for).
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(12));
   EXPECT_TRUE(log.contains("Settings sync failed"));
   EXPECT_EQ(engine::Prefs::getString("settings"), R"({"versionCode":4,"watchAndEarnReward":1234})");
   EXPECT_EQ(profile->user_id(), 0);

@@ -62,6 +62,15 @@ class RaceCameraTest : public testing_support::EngineFixture {
     step();
     return camera;
   }
+  // Destroys the camera and its skybox (at the end of the frame), so the next one can be built.
+  void dropCamera() {
+    // A level's sky light rides on the skybox: hand it back first, as it belongs to the level.
+    if (auto* level = LevelEnvironment::instance())
+      if (GameObject* sky = level->currentWeatherData.skyLight; sky && sky->isChildOf(camera->skyboxGO))
+        sky->setParent(nullptr);
+    GameObject::destroy(camera->skyboxGO);
+    GameObject::destroy(camera->gameObject());
+  }
   float pitch() const {
     float x = camera->transform().localEulerAngles().x;
     return x > 180 ? x - 360 : x;
@@ -122,8 +131,7 @@ TEST_F(RaceCameraTest, FarClipAndSkyPlaceFollowQuality) {
     step();
     EXPECT_EQ(camera->cam->farClipPlane, c.farClip);
     EXPECT_NEAR(camera->skyboxGO->transform().position().z - camera->transform().position().z, c.skyOffset, 1e-3f);
-    GameObject::destroy(camera->skyboxGO);
-    GameObject::destroy(camera->gameObject());
+    dropCamera();
     step();
   }
 }
@@ -190,8 +198,7 @@ TEST_F(RaceCameraTest, ViewsFromTheBikeLookPastItsPartsAndItsRider) {
           covered += std::fabs(p.r - bg.r) + std::fabs(p.g - bg.g) + std::fabs(p.b - bg.b) > 0.03f;
         }
       EXPECT_LT(covered, 96 * 54 / 10) << "at most a tenth of the view shows the bike or the rider";
-      GameObject::destroy(camera->skyboxGO);
-      GameObject::destroy(camera->gameObject());
+      dropCamera();
       GameObject::destroy(root);
       step();
     }
@@ -250,8 +257,7 @@ TEST_P(RaceLookTest, SkyReachesTheTopOfTheViewsFromTheBike) {
     const engine::Color top = device->pixel(80, 0);
     EXPECT_LT(std::fabs(top.r - look.skyTop.r) + std::fabs(top.g - look.skyTop.g) + std::fabs(top.b - look.skyTop.b), 0.05f)
         << top.r << " " << top.g << " " << top.b;
-    GameObject::destroy(camera->skyboxGO);
-    GameObject::destroy(camera->gameObject());
+    dropCamera();
     step();
   }
 }

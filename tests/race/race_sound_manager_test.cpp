@@ -19,7 +19,7 @@
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race/rain_effect.h"
-#include "race_ui/race_controls.h"
+#include "race/race_input.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -185,7 +185,7 @@ class BrakeSquealTest : public RaceSoundTest {
     ASSERT_NE(sound->getComponent<game::BrakeSoundBinding>(), nullptr);
   }
   void TearDown() override {
-    game::RaceControls::isBrakePressed = false;
+    game::RaceInput::isBrakePressed = false;
     game::RaceSession::carController = nullptr;
     RaceSoundTest::TearDown();
   }
@@ -195,7 +195,7 @@ class BrakeSquealTest : public RaceSoundTest {
 
 TEST_F(BrakeSquealTest, SquealsWhileHeldAtSpeedAndFadesOutWhenLetGo) {
   bike->currentSpeed = 120;
-  game::RaceControls::isBrakePressed = true;
+  game::RaceInput::isBrakePressed = true;
   step(1);
   ASSERT_TRUE(brake()->isPlaying());
   EXPECT_FLOAT_EQ(brake()->volume(), 0.8f) << "at the effects volume";
@@ -204,7 +204,7 @@ TEST_F(BrakeSquealTest, SquealsWhileHeldAtSpeedAndFadesOutWhenLetGo) {
   step(120);
   EXPECT_TRUE(brake()->isPlaying()) << "held for two seconds, still squealing";
 
-  game::RaceControls::isBrakePressed = false;
+  game::RaceInput::isBrakePressed = false;
   step(9);  // 0.15 s into the 0.3 s fade
   EXPECT_NEAR(brake()->volume(), 0.4f, 0.06f);
   EXPECT_TRUE(brake()->isPlaying());
@@ -213,7 +213,7 @@ TEST_F(BrakeSquealTest, SquealsWhileHeldAtSpeedAndFadesOutWhenLetGo) {
   EXPECT_EQ(brake()->volume(), 0.0f);
 
   // Held on until the bike is too slow: the squeal dies away by itself.
-  game::RaceControls::isBrakePressed = true;
+  game::RaceInput::isBrakePressed = true;
   step(1);
   ASSERT_TRUE(brake()->isPlaying());
   bike->currentSpeed = 30;
@@ -236,10 +236,10 @@ TEST_F(BrakeSquealTest, SilentWhenTheBrakeHasNothingToStop) {
     game::RaceSession::setGameStatus(c.status);
     bike->currentSpeed = c.speed;
     bike->carStatus = c.bikeStatus;
-    game::RaceControls::isBrakePressed = true;
+    game::RaceInput::isBrakePressed = true;
     step(2);
     EXPECT_FALSE(brake()->isPlaying());
-    game::RaceControls::isBrakePressed = false;
+    game::RaceInput::isBrakePressed = false;
     step(1);
   }
 }

@@ -23,6 +23,7 @@
 #include "services/ad_manager.h"
 #include "tests/race_ui/race_end_fixture.h"
 #include "tests/support/ui_driver.h"
+#include "ui_kit/shared_screens.h"
 
 namespace game {
 namespace {
@@ -155,6 +156,19 @@ TEST_F(RaceEndFlowTest, OfferAndResultsRenderAsReadablePictures) {
     const Color shade = d->pixel(100, 420);
     EXPECT_LT(shade.r + shade.g + shade.b, 1.2f) << "the race is dimmed behind the offer";
   }
+  // Without tickets the offer opens the store, over it: the store the scene built from the menus'.
+  PlayerProfile::instance()->setTickets(0);
+  dialog->buttonContinueWithTicketClicked();
+  ASSERT_TRUE(StoreScreenLink::opened());
+  {
+    auto d = render("ticket_store_over_the_offer.png");
+    ASSERT_NE(d, nullptr);
+    EXPECT_GT(count(*d, 440, 165, 840, 215, kGold), 150) << "the store's title";
+    EXPECT_GT(count(*d, 300, 230, 980, 280, kWhite), 100) << "the tab's name";
+    EXPECT_LT(count(*d, 420, 205, 860, 255, kGold), 400) << "the offer's title lies under the store";
+  }
+  StoreScreenLink::close(false);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
 
   // The offer runs out; the results come a second later and count up for 1.8 s.
   useAdverts(platform::AdFill::Fill);

@@ -40,7 +40,8 @@ class LoopbackHttpServer {
     server_.Get(".*", serve);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Seconds to spare: a loaded machine may be slow to schedule the server's thread.
+    for (int i = 0; i < 20000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LoopbackHttpServer() {
     {

@@ -80,9 +80,9 @@ TEST_F(InterfaceWidgetsTest, TheLightFadeWaitsItsDelayThenRampsAndMayRemoveItsel
   EXPECT_TRUE(light->enabled());
   step(31);
   EXPECT_NEAR(light->intensity, 1.0f, 0.05f) << "half way up";
-  step(31);
-  EXPECT_NEAR(light->intensity, 2.0f, 0.05f);
-  step(2);
+  step(29);
+  EXPECT_NEAR(light->intensity, 2.0f, 0.05f) << "at the top, on its last frame";
+  step(3);
   EXPECT_FALSE(GameObject::findInScene("lamp")) << "removed once done";
 
   auto* on = GameObject::create("on", nullptr, false);

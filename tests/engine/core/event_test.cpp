@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/event.h"
 
 using engine::Event;
@@ -41,11 +43,17 @@ TEST(EventTest, HandlersMayUnsubscribeThemselvesOrOthersDuringARaise) {
 }
 
 TEST(EventTest, SubscriptionOutlivingItsEventIsHarmless) {
+  auto calls = std::make_shared<int>(0);
   Subscription s;
   {
     Event<> e;
-    s = e.subscribe([] {});
+    s = e.subscribe([calls] { ++*calls; });
+    e.raise();
+    EXPECT_EQ(calls.use_count(), 2) << "the event holds the handler";
   }
-  s.reset();
-  SUCCEED();
+  EXPECT_EQ(calls.use_count(), 1) << "the handler went with its event";
+  EXPECT_TRUE(s.active());
+  s.reset();  // must not reach into the dead event (the sanitizer pass catches a touch)
+  EXPECT_FALSE(s.active());
+  EXPECT_EQ(*calls, 1);
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -185,4 +191,25 @@ TEST_F(LifecycleTest, SiblingOrderAndReparenting) {
   a->setParent(q);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.onDisable"})) << "moving under an inactive parent disables";
   EXPECT_EQ(p->childCount(), 1);
+}
+
+// A process ends with objects still in the world (persistent ones, a test's last
+// scene). They are destroyed before the registries their components leave, so
+// the exit is clean; a use after free there fails the sanitizer pass.
+TEST(WorldExitDeathTest, ObjectsLeftAtExitLeaveTheirRegistriesCleanly) {
+  EXPECT_EXIT(
+      {
+        auto* keeper = GameObject::create("keeper");
+        GameObject::dontDestroyOnLoad(keeper);
+        keeper->addComponent<MeshRenderer>();
+        keeper->addComponent<Light>();
+        keeper->addComponent<Camera>();
+        keeper->addComponent<ParticleSystem>();
+        keeper->addComponent<Canvas>();
+        GameObject::create("scene")->addComponent<MeshRenderer>();
+        bool listed = MeshRenderer::all().size() == 2 && Light::all().size() == 1 && Camera::allCameras().size() == 1 &&
+                      ParticleSystem::all().size() == 1 && Canvas::roots().size() == 1;
+        std::exit(listed ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

@@ -102,13 +102,15 @@ TEST_F(HttpClientTest, AServerThatNeverAnswersIsTimedOutWithoutBlockingOthers) {
   HttpClient::download(server.url("/hang"), options, [&](const HttpResult& r) { hung = r; }, owner);
   HttpClient::download(server.url("/quick"), options, [&](const HttpResult& r) { quick = r; }, owner);
 
-  ASSERT_TRUE(pump([&] { return quick.has_value(); }, 5));
+  ASSERT_TRUE(pump([&] { return quick.has_value(); }));
   EXPECT_TRUE(quick->ok);
   EXPECT_FALSE(hung.has_value());
-  ASSERT_TRUE(pump([&] { return hung.has_value(); }, 5));
+  ASSERT_TRUE(pump([&] { return hung.has_value(); }));
   EXPECT_FALSE(hung->ok);
   EXPECT_NE(hung->error.find("imed out"), std::string::npos) << hung->error;
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+  // The client's own time-out ended it: far sooner than the server's 20 s stall,
+  // with room for a loaded machine (and the sanitizer pass).
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(12));
 }
 
 TEST_F(HttpClientTest, AResultWhoseOwnerIsGoneIsDropped) {

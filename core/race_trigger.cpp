@@ -1,1 +1,0 @@
-#include "core/race_trigger.h"
