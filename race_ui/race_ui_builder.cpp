@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "race/race_session.h"
 #include "race_ui/hud_notification.h"
 #include "race_ui/mission_hud_bar.h"
 #include "race_ui/police_hud.h"
@@ -478,8 +479,9 @@ GameObject* buildRaceUi() {
   buildNotification(root);
   buildControls(root);
   buildStatsPanel(root);
-  // No widgets of its own yet: it answers the session's tutorial events.
-  GameObject::create("tutorialOverlay", root)->addComponent<RaceTutorialOverlay>();
+  // The tutorials the session asks for open the overlay, made the first time one is due.
+  RaceTutorialOverlay::registerTemplate();
+  keeper(root)->subs += RaceSession::tutorialDue.subscribe([](RaceTutorialKind kind) { RaceTutorialOverlay::display(kind); });
   return root;
 }
 
