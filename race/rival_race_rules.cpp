@@ -30,6 +30,18 @@ int RivalRaceRules::dailyTickets(const std::array<int, 6>& table, int day) {
   return table[static_cast<size_t>(std::clamp(day - 1, 0, 5))];
 }
 
+bool RivalRaceRules::bonusWon(RaceBonusCondition condition, float winnerTime, float bonusTime, bool nitroUsed,
+                              int crashCount) {
+  switch (condition) {
+    case RaceBonusCondition::WhenFinishInTime:
+      // Compared as the results show them, so a time read as 01:00:00 is within 60 s.
+      return std::llround(double(winnerTime) * 100) <= std::llround(double(bonusTime) * 100);
+    case RaceBonusCondition::WhenNotUseNitro: return !nitroUsed;
+    case RaceBonusCondition::WhenDoNotCrash: return crashCount == 0;
+    default: return false;
+  }
+}
+
 bool RivalRaceRules::offersRaceSkip(RacingType racingType, RaceMode raceMode, bool lost, int loseCount) {
   return racingType == RacingType::NormalRacing && raceMode != RaceMode::Boss && lost && loseCount >= 2;
 }

@@ -27,6 +27,9 @@ struct RivalRaceRules {
   static float projectedTime(float raceClock, float raceDistanceMetres, float distanceKm, float topSpeed);
   // The tickets of a daily race won on bonus day `day` (from 1), day 6 on paying the last entry.
   static int dailyTickets(const std::array<int, 6>& table, int day);
+  // The race bonus of a won race: its time as shown (hundredths) within the
+  // bonus time, no nitro, or no crash; races without a bonus condition pay none.
+  static bool bonusWon(RaceBonusCondition condition, float winnerTime, float bonusTime, bool nitroUsed, int crashCount);
   // A lost career race, not a boss race, lost for at least the second time.
   static bool offersRaceSkip(RacingType racingType, RaceMode raceMode, bool lost, int loseCount);
   // "mm:ss:hh" of minutes, seconds and hundredths; negative times read 00:00:00.

@@ -517,12 +517,8 @@ void RivalRaceController::endRacing(RaceOutcome state) {
   }
   PlayerProfile* profile = PlayerProfile::instance();
   if (isWin) {
-    switch (currentRace.bonusType) {
-      case RaceBonusCondition::WhenFinishInTime: isBonusWin = winnerTime <= currentRace.bonusTime; break;
-      case RaceBonusCondition::WhenNotUseNitro: isBonusWin = !RaceSession::isNitroUsed; break;
-      case RaceBonusCondition::WhenDoNotCrash: isBonusWin = RaceSession::crashCount == 0; break;
-      default: isBonusWin = false; break;
-    }
+    isBonusWin = RivalRaceRules::bonusWon(currentRace.bonusType, winnerTime, currentRace.bonusTime,
+                                          RaceSession::isNitroUsed, RaceSession::crashCount);
     if (currentRace.racingType == RacingType::DailyRacing && profile) {
       RaceCatalog* catalog = RaceCatalog::instance();
       const int day = catalog ? catalog->currentBonusDay : 1;
