@@ -11,8 +11,12 @@ int RivalRaceRules::racePosition(const std::vector<Standing>& racers, int index)
   if (index < 0 || index >= static_cast<int>(racers.size())) return 0;
   const float own = racers[static_cast<size_t>(index)].distanceKm;
   int p = 1;
-  for (size_t i = 0; i < racers.size(); ++i)
-    if (static_cast<int>(i) != index && !racers[i].eliminated && racers[i].distanceKm > own) ++p;
+  // Those who crossed the line are ahead wherever they ride now; of the rest, those further along.
+  for (size_t i = 0; i < racers.size(); ++i) {
+    const Standing& other = racers[i];
+    if (static_cast<int>(i) == index || other.eliminated) continue;
+    if (other.finalPos > 0 || other.distanceKm > own) ++p;
+  }
   auto taken = [&racers](int place) {
     return std::any_of(racers.begin(), racers.end(), [place](const Standing& s) { return s.finalPos == place; });
   };

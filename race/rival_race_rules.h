@@ -19,8 +19,9 @@ struct RivalRaceRules {
     int finalPos = 0;
   };
 
-  // 1 + the racers still in, other than this one, further along; then the first
-  // place from there that no ended racer holds. Ended racers keep their place.
+  // 1 + the racers still in, other than this one, that finished or are further
+  // along; then the first place from there that no ended racer holds. Ended
+  // racers keep their place.
   static int racePosition(const std::vector<Standing>& racers, int index);
   // The race clock at which a racer still on the road would reach the line at
   // its top speed (km/h); the clock itself without a speed or past the line.

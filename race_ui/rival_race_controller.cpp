@@ -435,6 +435,9 @@ void RivalRaceController::endRecord(RacerCursor& racer, int place, float time) {
   racer.finalTime = time;
   racer.finalPos = place;
   racer.raceEnded = true;
+  // The list shows the place given, whatever the last frame's standing.
+  setText(racer.listPos, std::to_string(place));
+  if (racer.listRect) racer.listRect->gameObject()->setSiblingIndex(place - 1);
   setActive(racer.listFlag, true);
   if (racer.cursorGroup) racer.cursorGroup->alpha = 0;
   if (racer.cursorRect) setActive(racer.cursorRect->gameObject(), false);

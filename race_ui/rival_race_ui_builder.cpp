@@ -215,16 +215,16 @@ GameObject* resultRow(GameObject* parent, int index) {
   uiImage(uiNode("flag", info, {0, 0.5f}, {16, 0}, {30, 20}), "square_blue")->raycastTarget = false;
   uiImage(uiNode("stars", info, {0, 0.5f}, {50, 0}, {26, 26}), "glyph_\xE2\x98\x85", kGold)->raycastTarget = false;
   text(uiNode("level", info, {0, 0.5f}, {70, 0}, {180, 28}, {0, 0.5f}), "", 18, TextAnchor::MiddleLeft, Color(1, 1, 1, 0.75f));
-  text(uiNode("time", row, {0, 0.5f}, {510, 0}, {160, 40}), "", 28, TextAnchor::MiddleCenter, Color::white(), true);
+  text(uiNode("time", row, {0, 0.5f}, {500, 0}, {160, 40}), "", 28, TextAnchor::MiddleCenter, Color::white(), true);
   // The bike: a plain picture stand-in (two wheels and a frame) until one is found by name.
-  auto* car = uiNode("car", row, {1, 0.5f}, {-276, 0}, {90, 46});
+  auto* car = uiNode("car", row, {1, 0.5f}, {-235, 0}, {90, 46});
   uiImage(car, "button_grey", Color(1, 1, 1, 0.35f))->raycastTarget = false;
   for (float x : {-24.0f, 24.0f})
     uiImage(uiNode(x < 0 ? "rear" : "front", car, {0.5f, 0.5f}, {x, -6}, {24, 24}), "circle_dark")->raycastTarget = false;
   uiImage(uiNode("body", car, {0.5f, 0.5f}, {0, 4}, {52, 8}), "bar_dark")->raycastTarget = false;
-  uiTerm(uiNode("prCaption", row, {1, 0.5f}, {-170, 20}, {80, 20}), "race_pr", 16, TextAnchor::MiddleCenter,
+  uiTerm(uiNode("prCaption", row, {1, 0.5f}, {-150, 20}, {80, 20}), "race_pr", 16, TextAnchor::MiddleCenter,
          Color(1, 1, 1, 0.65f), true);
-  text(uiNode("pr", row, {1, 0.5f}, {-170, -8}, {80, 36}), "", 24, TextAnchor::MiddleCenter, kGold, true);
+  text(uiNode("pr", row, {1, 0.5f}, {-150, -8}, {80, 36}), "", 24, TextAnchor::MiddleCenter, kGold, true);
   // The player's own badge at the row's end.
   for (bool win : {true, false}) {
     auto* badge = uiNode(win ? "youwin" : "youlose", row, {1, 0.5f}, {-12, 0}, {108, 34}, {1, 0.5f}, false);
