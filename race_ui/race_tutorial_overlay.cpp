@@ -1,5 +1,6 @@
 #include "race_ui/race_tutorial_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/menu_sound_manager.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_painter.h"
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race_ui/race_controls.h"
@@ -289,14 +291,13 @@ void RaceTutorialOverlay::spotlight(GameObject* target) {
   auto* rt = target ? engine::RectTransform::of(target) : nullptr;
   auto* canvas = rt ? rt->canvas() : nullptr;
   if (!rt || !canvas || !maskBackground) return;
-  // The target's middle in screen pixels, y up, as the mask reads it.
   const engine::UiRect rect = rt->canvasRect();
-  const Vector2 topDown = canvas->canvasToScreen(rect.center());
-  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  const float x = topDown.x, y = h - topDown.y;
+  const Vector2 centre = engine::UiPainter::spotlightCentre(canvas->canvasToScreen(rect.center()),
+                                                            static_cast<float>(engine::Screen::width()),
+                                                            static_cast<float>(engine::Screen::height()));
   setActive(maskBackground->gameObject(), true);
   engine::Material& mask = maskBackground->materialProperties();
-  mask.setVector("_Center", {x / w, (y + (w - h) * 0.5f) / w, 0, 0});
+  mask.setVector("_Center", {centre.x, centre.y, 0, 0});
   mask.setFloat("_Radius", 2);
   // The touch area covers the target's own rectangle (the overlay's canvas
   // matches the race's), so a tap beside it reaches the race's buttons.
@@ -304,12 +305,16 @@ void RaceTutorialOverlay::spotlight(GameObject* target) {
   spot_ = startRoutine(spotlightRoutine(generation_));
 }
 
+float RaceTutorialOverlay::spotlightRadiusAt(float seconds) {
+  const float t = std::max(seconds, 0.0f) / kSpotlightSeconds;
+  return 2 + (kSpotlightRadius - 2) * engine::mathf::clamp01(std::sin(std::min(t, 1.0f) * engine::mathf::PI / 2));
+}
+
 engine::Routine RaceTutorialOverlay::spotlightRoutine(int generation) {
   const double start = Time::time();
   engine::Material* mask = maskBackground ? &maskBackground->materialProperties() : nullptr;
   while (Time::time() < start + kSpotlightSeconds) {
-    const float t = static_cast<float>((Time::time() - start) / kSpotlightSeconds);
-    if (mask) mask->setFloat("_Radius", 2 + (kSpotlightRadius - 2) * engine::mathf::clamp01(std::sin(t * engine::mathf::PI / 2)));
+    if (mask) mask->setFloat("_Radius", spotlightRadiusAt(static_cast<float>(Time::time() - start)));
     co_await engine::EndOfFrame{};
   }
   if (generation != generation_) co_return;  // its step closed meanwhile: it sets nothing
@@ -567,7 +572,7 @@ GameObject* hintPanel(GameObject* root, RaceTutorialOverlay* o, const std::strin
 
 // A pedal of steps 1 and 2: its blinking highlight, its picture and its caption.
 void pedal(GameObject* box, bool gas, RaceTutorialOverlay* o) {
-  const float x = gas ? 90.0f : -90.0f;
+  const float x = 0;  // one pedal at a time, in the middle
   auto* bg = uiNode(gas ? "gasBG" : "brakeBG", box, {0.5f, 0}, {x, 82}, {150, 104});
   uiImage(bg, "frame_yellow")->raycastTarget = false;
   auto* picture = uiImage(uiNode(gas ? "gas" : "brake", box, {0.5f, 0}, {x, 82}, {134, 88}), gas ? "button_green" : "button_red");

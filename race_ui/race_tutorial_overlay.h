@@ -53,6 +53,9 @@ class RaceTutorialOverlay : public engine::Component, public RaceTutorials {
   static void closeActiveTutorial();
   // The stored step, 1 unless it reads 1 to 5.
   static int storedStep();
+  // The spotlight's "_Radius" (screen widths) that many seconds after it opened:
+  // from 2 (all clear) down to 0.2 in 0.6 s, easing out.
+  static float spotlightRadiusAt(float seconds);
 
   int tutorialStep = 1;
   ControlButtonKind tutorialButton = ControlButtonKind::GAS;

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_painter.h"
 #include "ui_kit/ui_builder.h"
 #include "ui_kit/ui_palette.h"
 
@@ -91,10 +92,10 @@ engine::Routine SpotlightHighlight::animateAndShow(engine::Graphic* graphic, flo
   targetPosition = p;
   targetRadius = radius;
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  const float u = p.x / w, v = (p.y + (w - h) * 0.5f) / w;
+  const Vector2 centre = engine::UiPainter::spotlightCentre({p.x, h - p.y}, w, h);
   engine::Material* mask = maskMaterial ? &maskMaterial->materialProperties() : nullptr;
   if (mask) {
-    mask->setVector("_Center", {u, v, 0, 0});
+    mask->setVector("_Center", {centre.x, centre.y, 0, 0});
     mask->setFloat("_Radius", 2);
   }
   setActive(boxGO, false);

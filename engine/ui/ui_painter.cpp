@@ -202,6 +202,11 @@ bool UiPainter::fillConvexBySpans(const std::vector<Vector2>& outline, const SDL
   return true;
 }
 
+Vector2 UiPainter::spotlightCentre(Vector2 p, float w, float h) {
+  if (w <= 0) return {};
+  return {p.x / w, (h - p.y + (w - h) * 0.5f) / w};
+}
+
 void UiPainter::spotlight(const UiRect& r, Vector2 centre, float radius, const Color& c) {
   if (r.empty()) return;
   SDL_Color col = bytes(c, alpha_);

@@ -53,6 +53,8 @@ class UiPainter {
   // width with the screen centred in it; its radius in screen widths (so the
   // circle stays round on any screen, and a radius of 2 clears everything).
   void spotlight(const UiRect& r, Vector2 centre, float radius, const Color& c);
+  // The spotlight's centre for a point of the screen (pixels, y down from the top).
+  static Vector2 spotlightCentre(Vector2 screenPixel, float screenWidth, float screenHeight);
   // uv in 0..1 of the texture, y down.
   void texture(SDL_Texture* texture, const UiRect& r, const Color& c, const UiRect& uv = {0, 0, 1, 1});
   // A texture at pixel size (text lines): top-left corner in canvas units.

@@ -174,6 +174,23 @@ TEST_F(SpotlightTest, LeavesTheCircleClearAndDarkensTheRestOnBothPaths) {
   }
 }
 
+TEST(SpotlightCentreTest, AScreenPointInScreenWidthsWithTheScreenCentredInItsSquare) {
+  struct Case {
+    Vector2 pixel;  // y down
+    float w, h;
+    Vector2 centre;
+  };
+  const Case cases[] = {{{1440, 540}, 1920, 1080, {0.75f, 0.5f}},
+                        {{0, 1080}, 1920, 1080, {0, 420.0f / 1920}},
+                        {{960, 0}, 1920, 1080, {0.5f, 1500.0f / 1920}},
+                        {{360, 640}, 720, 1280, {0.5f, 0.5f}}};
+  for (const Case& c : cases) {
+    Vector2 got = UiPainter::spotlightCentre(c.pixel, c.w, c.h);
+    EXPECT_FLOAT_EQ(got.x, c.centre.x);
+    EXPECT_FLOAT_EQ(got.y, c.centre.y);
+  }
+}
+
 TEST_F(SpotlightTest, ARadiusOfTwoScreenWidthsClearsEverythingAndNoneDarkensAll) {
   useDevice(1920, 1080);
   for (float turn : {0.0f, 1e-30f}) {
