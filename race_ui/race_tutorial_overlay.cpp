@@ -164,6 +164,7 @@ void RaceTutorialOverlay::displayNitro() {
 void RaceTutorialOverlay::showStep() {
   ++generation_;
   animation_.stop();
+  if (tutorialStep >= 1 && tutorialStep <= 4) engine::log::info("controls tutorial: step {}", tutorialStep);
   switch (tutorialStep) {
     case 1:
     case 2:
