@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
     backend = std::make_unique<engine::ScreenshotBackend>();
   } else {
     auto sdl = std::make_unique<engine::SdlBackend>();
+    sdl->refuseInvisibleDrivers = true;
     window = sdl.get();
     backend = std::move(sdl);
   }
@@ -200,13 +201,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "redline: cannot start the %s backend\n", app.backend().name());
     return kExitNoDisplay;
   }
-  // SDL falls back to drivers that draw nowhere: a window no one can see is no window.
-  if (window)
-    if (const std::string driver = window->videoDriver(); driver == "offscreen" || driver == "dummy") {
-      std::fprintf(stderr, "redline: cannot open a window: there is no display (SDL's \"%s\" video driver draws nowhere).\n%s",
-                   driver.c_str(), kHeadlessHint);
-      return kExitNoDisplay;
-    }
   // Without a sound device the game plays silent rather than stopping.
   engine::AudioDevice::open(f.app.headless);
   if (!f.inputScript.empty()) {

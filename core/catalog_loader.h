@@ -53,9 +53,9 @@ inline constexpr const char* controlModes = "control_modes.json";
 inline constexpr const char* terms = "i18n/en/catalog.json";
 inline constexpr const char* syncedDefaults = "synced_settings_default.json";
 // Every term table the game ships: each must be there, one object of texts.
-inline constexpr const char* termTables[] = {"i18n/en.json",           "i18n/de.json",
-                                             "i18n/en/catalog.json",   "i18n/en/interim_menu.json",
-                                             "i18n/en/race_hud.json",  "i18n/en/race_results.json"};
+inline constexpr const char* termTables[] = {"i18n/en.json",          "i18n/de.json",
+                                             "i18n/en/catalog.json",  "i18n/en/main_menu.json",
+                                             "i18n/en/race_hud.json", "i18n/en/race_results.json"};
 }  // namespace catalog_files
 
 class CatalogLoader {

@@ -15,6 +15,7 @@ const bool registered = engine::ProcessState::add("StoreScreen", [] {
   instance_ = nullptr;
   StoreScreen::ticketPurchased.clear();
   StoreScreen::customModePurchased.clear();
+  StoreScreen::offersChanged.clear();
 });
 const char* tabTerm(StoreTab tab) {
   switch (tab) {

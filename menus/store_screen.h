@@ -20,6 +20,8 @@ class StoreScreen : public engine::Component {
   // The purchase events are the link's, so screens of other folders hear them.
   static inline engine::Event<>& ticketPurchased = StoreScreenLink::ticketPurchased;
   static inline customModePurchasedDelegate& customModePurchased = StoreScreenLink::customModePurchased;
+  // The offers on sale changed (the home screen's offer icons follow it).
+  static inline engine::Event<> offersChanged;
 
   // The screen stored when it woke, else the first one in the scene (or none).
   static StoreScreen* instance();

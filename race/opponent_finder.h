@@ -32,6 +32,8 @@ class OpponentFinder {
                        const std::vector<unsigned char>& /*ingameData*/, bool /*didWin*/, bool /*didFinish*/) {
     ++saveGameCalls;
   }
+  // Stops a running search (none runs yet: nothing starts one).
+  static void CancelFindRandomOpponent() { isSearching = false; }
   static void reset();
 };
 

@@ -244,7 +244,9 @@ RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
   return v;
 }
 
-void buildLoadingScreen(GameObject* ui) {
+}  // namespace
+
+GameObject* buildRaceLoadingScreen(GameObject* ui) {
   auto* go = uiStretched("loadingScreen", ui);
   auto* screen = go->addComponent<RaceLoadingScreen>();
   screen->loadingContainer = uiStretched("loadingContainer", go);
@@ -263,9 +265,8 @@ void buildLoadingScreen(GameObject* ui) {
   screen->opponent = card(screen->vsContainer, "opponent", {-140, 0});
   screen->loadingContainer->setActive(false);
   screen->racingContainer->setActive(false);
+  return go;
 }
-
-}  // namespace
 
 void buildRaceResultUi() {
   GameObject* ui = raceUiRoot();
@@ -279,7 +280,7 @@ void buildRaceResultUi() {
   buildExtraLifeDialog(ui);
   buildRivalRaceResults(ui);
   buildGameOver(ui);
-  buildLoadingScreen(ui);
+  buildRaceLoadingScreen(ui);
 }
 
 }  // namespace game

@@ -4,8 +4,14 @@
 // menus' (the scene builds it).
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 void buildRaceResultUi();
+// The loading cover alone (hidden), under `parent`; the menu scene shows it before a race.
+engine::GameObject* buildRaceLoadingScreen(engine::GameObject* parent);
 
 }  // namespace game

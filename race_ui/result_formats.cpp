@@ -2,24 +2,15 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
+#include "ui_kit/number_text.h"
 
 namespace game {
 
 std::string ResultFormats::coins(double value) { return "N" + std::to_string(std::llround(value)) + "C"; }
 
-std::string ResultFormats::points(double value) {
-  long long v = std::llround(value);
-  std::string digits = std::to_string(v < 0 ? -v : v);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return v < 0 ? "-" + out : out;
-}
+std::string ResultFormats::points(double value) { return NumberText::grouped(value); }
 
-std::string ResultFormats::oneDecimal(double value) { return fmt::format("{:.1f}", value); }
+std::string ResultFormats::oneDecimal(double value) { return NumberText::oneDecimal(value); }
 
 std::string ResultFormats::replaceAll(std::string text, const std::string& what, const std::string& with) {
   if (what.empty()) return text;

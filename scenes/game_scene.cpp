@@ -5,6 +5,7 @@
 #include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "menus/main_menu_controller.h"
 #include "race/looks/race_presentation_setup.h"
 #include "race/race_environment.h"
 #include "race/race_launch_options.h"
@@ -22,6 +23,8 @@ void buildGameScene() {
   // Started straight from the command line the scene has no boot before it: the
   // root brings the profile, the catalogues and the bikes with it.
   addGameRootObject();
+  // The menu's state while a race runs (the race itself does not know the menus).
+  MainMenuController::menuState = MenuState::INGAME;
   applyRaceLaunchOptions();
   engine::log::info("game scene: mode {}, map {}, weather {}, lane {}", enumName(GameRoot::currentGameType),
                     enumName(GameRoot::currentLevelType), enumName(GameRoot::currentWeatherType),

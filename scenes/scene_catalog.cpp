@@ -4,7 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_scene.h"
-#include "scenes/interim_menu.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/showcase_scene.h"
 
 namespace game {
@@ -12,9 +12,8 @@ namespace game {
 void registerScenes() {
   engine::SceneManager::registerScene("game", buildGameScene);
   engine::SceneManager::registerScene("boot", buildBootScene);
-  // The intro and the menus are not built yet: both show the interim menu.
-  engine::SceneManager::registerScene("scenario", [] { buildInterimMenuScene("scenario"); });
-  engine::SceneManager::registerScene("mainmenu", [] { buildInterimMenuScene("mainmenu"); });
+  engine::SceneManager::registerScene("scenario", buildScenarioScene);
+  engine::SceneManager::registerScene("mainmenu", buildMainMenuScene);
   engine::SceneManager::registerScene("showcase", buildShowcaseScene);
 }
 

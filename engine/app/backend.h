@@ -21,6 +21,8 @@ class Backend {
   virtual bool saveScreenshot(const std::string& /*path*/) { return false; }
   // True for backends whose frames take real time (a window); their step is measured.
   virtual bool measuresRealTime() const { return false; }
+  // Hands a web address to the desktop's browser; false when this backend has none.
+  virtual bool openUrl(const std::string& /*url*/) { return false; }
 };
 
 // Runs everything but draws nothing: tests, batch runs and machines with no display.

@@ -64,6 +64,18 @@ bool SdlBackend::open(const AppConfig& config) {
   // The dummy driver (tests, CI) has no accelerated renderer: take the software one at once.
   if (const char* driver = SDL_getenv("SDL_VIDEODRIVER"); driver && std::string(driver) == "dummy")
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (refuseInvisibleDrivers) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error_ = SDL_GetError();
+      log::error("Cannot open a window: {}", error_);
+      return false;
+    }
+    if (const std::string driver = videoDriver(); driver == "offscreen" || driver == "dummy") {
+      error_ = "there is no display (SDL's \"" + driver + "\" video driver draws nowhere)";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
+  }
   device_ = GraphicsDevice::createWindow("Redline", config.width, config.height, config.fullscreen, error_);
   if (!device_) {
     log::error("Cannot open a window: {}", error_);
@@ -227,6 +239,13 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
   device_->clear(Color::black());
   RenderPipeline::draw(*device_);
   return device_->savePng(path);
+}
+
+bool SdlBackend::openUrl(const std::string& url) {
+  // SDL starts the desktop's opener itself (xdg-open through exec, no shell).
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  log::warn("could not open {}: {}", url, SDL_GetError());
+  return false;
 }
 
 }  // namespace engine

@@ -29,7 +29,11 @@ class SdlBackend : public Backend {
   void render() override;
   bool saveScreenshot(const std::string& path) override;
   bool measuresRealTime() const override { return true; }
+  bool openUrl(const std::string& url) override;
 
+  // A player's window: refuse SDL's drivers that draw nowhere ("offscreen",
+  // "dummy") before any window is made. Tests drawing through the dummy driver leave it off.
+  bool refuseInvisibleDrivers = false;
   // Why open() failed.
   const std::string& error() const { return error_; }
   // The SDL video driver in use once open ("x11", "wayland", "offscreen", ...).

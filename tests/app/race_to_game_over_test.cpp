@@ -89,9 +89,12 @@ TEST(RedlineRaceToGameOver, ThrottleOnlyCrashesLetsTheOfferRunOutIsPaidOnceAndLe
     EXPECT_EQ(store->getInt("ticketCount", 1), 1) << "the offer ran out: no ticket spent";
     auto log = game::CoinTransaction::listFromText(store->getString("cointransactions", ""));
     ASSERT_TRUE(log.has_value()) << store->getString("cointransactions", "");
-    ASSERT_EQ(log->size(), 1u) << store->getString("cointransactions", "");
+    // The run's credit; the menu then logs the day's VIP gift, 0 coins without a plan.
+    ASSERT_EQ(log->size(), 2u) << store->getString("cointransactions", "");
     EXPECT_EQ(log->front().transactionType, game::CoinTransactionReason::SINGLEPLAYER);
     EXPECT_EQ(log->front().coins, credited);
+    EXPECT_EQ(log->back().transactionType, game::CoinTransactionReason::VIP);
+    EXPECT_EQ(log->back().coins, 0);
     EXPECT_EQ(store->getInt("playCount", 0), 1);
     store.reset();
     fs::remove_all(dir);

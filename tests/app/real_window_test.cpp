@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -185,10 +186,31 @@ std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r
 
 }  // namespace
 
-TEST(RealWindow, ReturnOnTheFirstScreenStartsARideThatTheWindowShows) {
+// Where the menu's objects are in a 1280x720 window, as the game itself lists
+// them ("dump-ui <path> at <x> <y>") on a headless run of the same first launch.
+std::map<std::string, std::pair<int, int>> menuCentres(const std::string& dir) {
+  std::ofstream(dir + "/dump.txt") << "79 dump-ui\n80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+                                   << "85 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n95 dump-ui\n";
+  auto run = testing_support::runRedline({"--headless", "--fast", "--frames", "100", "--data-dir", dir + "/dump",
+                                          "--input-script", dir + "/dump.txt"});
+  std::map<std::string, std::pair<int, int>> centres;
+  std::regex line("dump-ui (\\S+) at (\\d+) (\\d+)");
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), line), end; it != end; ++it)
+    centres[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};
+  return centres;
+}
+
+TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
   if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs it): no real window to try";
   ASSERT_TRUE(onPath("xdotool")) << "xdotool is missing; tools/install-deps.sh installs it with Xvfb";
   const std::string dir = testing_support::makeTempDir("redline-window");
+  const auto centres = menuCentres(dir);
+  const std::vector<std::pair<std::string, std::string>> clicks = {
+      {"Canvas/ProfileDialog/container/box/body/okButton", "hide: Scenario"},
+      {"Canvas/MainMenu/Modes/BtnFreeRide", "menu screen: FREERIDE_MENU"},
+      {"Canvas/FreeRideMapSelectScreen/container/maps/Village", "Loading scene \"game\""}};
+  for (const auto& [path, after] : clicks) ASSERT_TRUE(centres.count(path)) << "the game lists no " << path;
+
   std::unique_ptr<Child> server;
   const auto display = startXvfb(server, dir + "/xvfb.log");
   if (!display) GTEST_SKIP() << "Xvfb cannot start here, so no real window to try:\n" << readFile(dir + "/xvfb.log");
@@ -198,20 +220,25 @@ TEST(RealWindow, ReturnOnTheFirstScreenStartsARideThatTheWindowShows) {
              {"DISPLAY=" + *display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"},
              dir + "/game.log");
   ASSERT_TRUE(game.started());
-  // Boot, then the first screen: the second scene load. Slow machines and the sanitizer pass get time.
-  ASSERT_TRUE(game.waitForOutput("Loading scene", 90s, 2)) << game.output();
+  // Boot, the intro's stand-in, then the menu. Slow machines and the sanitizer pass get time.
+  ASSERT_TRUE(game.waitForOutput("mainmenu scene started", 90s)) << game.output();
   std::string window = xdotool(*display, "search --sync --name '^Redline$'");
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty()) << "no window named Redline on the display\n" << game.output();
 
-  // Return, as a player presses it, until the ride loads (the first press may beat the screen's wiring).
-  bool riding = false;
-  for (auto until = Clock::now() + 90s; !riding && Clock::now() < until;) {
-    xdotool(*display, "windowfocus --sync " + window);
-    xdotool(*display, "key Return");
-    riding = game.waitForOutput("Loading scene \"game\"", 2s);
+  // The mouse, as a player moves it: the first launch's OK, free ride, the Village.
+  // A press may beat the screen's wiring, so each is pressed until the game answers.
+  for (const auto& [path, after] : clicks) {
+    const auto [x, y] = centres.at(path);
+    bool answered = false;
+    for (auto until = Clock::now() + 90s; !answered && Clock::now() < until;) {
+      xdotool(*display, "windowfocus --sync " + window);
+      xdotool(*display, "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+                            " click 1");
+      answered = game.waitForOutput(after, 4s);
+    }
+    ASSERT_TRUE(answered) << path << "\n" << game.output();
   }
-  ASSERT_TRUE(riding) << game.output();
   xdotool(*display, "keydown Up");
   EXPECT_TRUE(game.waitForOutput("countdown ended", 90s)) << game.output();
   std::this_thread::sleep_for(1s);  // a second on the throttle, short of the traffic ahead

@@ -165,23 +165,26 @@ TEST(RedlineCli, AnInputScriptWithABadLineIsRefused) {
   fs::remove_all(dir);
 }
 
-// The boot scene waits a second (60 frames), then the stand-in menu is up.
-TEST(RedlineCli, AScriptedClickOnTheFreeRideButtonStartsARace) {
+// The boot scene waits a second (60 frames), then the menu is up under the
+// first launch's profile dialog; a map chosen loads the race 2 s (120 frames) later.
+TEST(RedlineCli, ScriptedClicksThroughTheMenuStartAFreeRide) {
   auto dir = makeTempDir();
-  std::ofstream(dir + "/click.txt") << "90 dump-ui\n90 click InterimMenu/freeRide\n";
-  auto r = runRedline({"--headless", "--fast", "--frames", "100", "--data-dir", dir, "--input-script", dir + "/click.txt"});
+  std::ofstream(dir + "/click.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+                                    << "90 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
+                                    << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n";
+  auto r = runRedline({"--headless", "--fast", "--frames", "240", "--data-dir", dir, "--input-script", dir + "/click.txt"});
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("dump-ui InterimMenu/freeRide at 640 450"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("dump-ui Canvas/MainMenu/PlayButton at 640 644"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Loading scene \"game\""), std::string::npos) << r.output;
   fs::remove_all(dir);
 }
 
 TEST(RedlineCli, AScriptedClickOnNoSuchObjectNamesThePathAndExitsFour) {
   auto dir = makeTempDir();
-  std::ofstream(dir + "/click.txt") << "90 click InterimMenu/noSuchButton\n";
+  std::ofstream(dir + "/click.txt") << "90 click Canvas/MainMenu/noSuchButton\n";
   auto r = runRedline({"--headless", "--fast", "--frames", "500", "--data-dir", dir, "--input-script", dir + "/click.txt"});
   EXPECT_EQ(r.exitCode, 4) << r.output;
-  EXPECT_NE(r.output.find("[error] Input script: frame 90: cannot click InterimMenu/noSuchButton"), std::string::npos)
+  EXPECT_NE(r.output.find("[error] Input script: frame 90: cannot click Canvas/MainMenu/noSuchButton"), std::string::npos)
       << r.output;
   EXPECT_EQ(r.output.find("Loading scene \"game\""), std::string::npos) << r.output;
   fs::remove_all(dir);

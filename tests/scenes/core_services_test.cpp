@@ -85,10 +85,11 @@ TEST_F(CoreServicesTest, TheMainMenuHasTheInterfaceSoundsThePopupAndTheSoundMana
   step();
   ASSERT_TRUE(MessagePopup::isOpen());
   EXPECT_EQ(played(managers[0], SoundEffectId::UI_POPUP), 1);
+  const int clicksBefore = played(managers[0], SoundEffectId::UI_CLICK);  // the menu's own start-up may click
   ui.clickPath("MessagePopup/container/box/buttons/" + popups[0]->activeButtons.at(0).gameObject->name());
   EXPECT_TRUE(answered);
   EXPECT_FALSE(MessagePopup::isOpen());
-  EXPECT_EQ(played(managers[0], SoundEffectId::UI_CLICK), 1);
+  EXPECT_EQ(played(managers[0], SoundEffectId::UI_CLICK), clicksBefore + 1);
   MenuSoundManager::startMenuMusic();
   EXPECT_TRUE(managers[0]->menuMusicSource->isPlaying());
 }

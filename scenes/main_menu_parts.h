@@ -1,0 +1,35 @@
+// The pieces of the "mainmenu" scene, each built under the menu's canvas. The
+// home screen and the top bar are in main_menu_scene.cpp, the map screens and
+// the mission map in menu_map_screens.cpp, the pop-ups in menu_panels.cpp.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class MainMenuController;
+
+// Layout of the 1280x720 reference canvas below the top bar.
+struct MenuLayout {
+  static constexpr float topBarHeight = 80;
+  static constexpr float edge = 32;
+  // The back button at the top left under the bar, and the screen's title beside it.
+  static engine::Button* backButton(engine::GameObject* screen);
+  static void screenTitle(engine::GameObject* screen, const std::string& term);
+  // An opaque screen under the top bar that hides the home screen behind it.
+  static engine::GameObject* screenContainer(engine::GameObject* screenRoot);
+};
+
+void buildModeMapScreens(engine::GameObject* canvas);
+void buildMissionMapScreen(engine::GameObject* canvas);
+// The titled panels: mode screens still to come, the pop-ups, the store.
+void buildMenuPanels(engine::GameObject* canvas, MainMenuController* controller);
+
+}  // namespace game

@@ -1,0 +1,103 @@
+// The real game from its start, worked by clicks on the menu's objects: a new
+// player's first free ride and back home, and a rider's first mission whose
+// results lead back to the mission map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/store/sqlite_store.h"
+#include "tests/support/run_redline.h"
+
+namespace fs = std::filesystem;
+using testing_support::makeTempDir;
+using testing_support::runRedline;
+
+namespace {
+
+// The lines of `story`, in this order, somewhere in the output.
+void expectInOrder(const std::string& out, const std::vector<std::string>& story) {
+  size_t from = 0;
+  for (const auto& line : story) {
+    size_t at = out.find(line, from);
+    ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
+    from = at + 1;
+  }
+}
+
+// Boot waits a second (60 frames) before the first scene; a map or mission
+// chosen loads the race 2 s (120 frames) later; its countdown takes 3 s more.
+TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
+  const std::string dir = makeTempDir("redline-menu");
+  std::ofstream(dir + "/play.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+                                   << "90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
+                                   << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
+                                   << "240 key down UpArrow\n"
+                                   << "420 back\n"
+                                   << "430 click RaceUI/statsPanel/container/box/buttons/home\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "480", "--data-dir", dir, "--input-script",
+                       dir + "/play.txt", "--screenshot", dir + "/home.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "hide: Scenario",
+                           "Loading scene \"game\"", "game scene: mode FreeRide, map Village",
+                           "run ended (left for the menu)", "Loading scene \"mainmenu\"",
+                           "main menu opens on PLAYNOWSCREEN"});
+
+  auto store = engine::SqliteStore::open(dir);
+  ASSERT_TRUE(store->persistent());
+  const std::string name = store->getString("name", "");
+  EXPECT_EQ(name.rfind("Rider ", 0), 0u) << name;
+  EXPECT_EQ(store->getInt("scenarioVideo", 1), 0);
+  EXPECT_EQ(store->getString("lastSelectedGameMode", ""), "FreeRide");
+  EXPECT_EQ(store->getString("lastSelectedLevel", ""), "Village");
+  EXPECT_EQ(store->getInt("playCount", 0), 1);
+  store.reset();
+  fs::remove_all(dir);
+}
+
+TEST(RedlineMenuToRace, ARidersFirstMissionEndsBackOnTheMissionMap) {
+  const std::string dir = makeTempDir("redline-menu");
+  {
+    auto store = engine::SqliteStore::open(dir);
+    store->setString("name", "Rider 5555");
+    store->setString("lastSelectedCarModel", "harley_fat_boy");
+    store->setFloat("playerLevel", 5);
+    store->setInt("tutorialControls", 0);
+    store->setInt("trainingScenario", 0);
+    store->setInt("scenarioVideo", 0);
+    store->setString("nextLoginBonusDate", "2099-01-01");  // the calendar stays shut
+    store->flush();
+  }
+  // Full throttle, weaving a lane left and right every two seconds, until the
+  // kilometre of mission 1 is ridden; then the results' next.
+  std::ostringstream script;
+  script << "80 click Canvas/MainMenu/Modes/BtnMissions\n"
+         << "90 click Canvas/MissionMapScreen/container/info/buttonRace\n"
+         << "240 key down UpArrow\n";
+  bool left = true;
+  for (int f = 420; f < 1800; f += 120, left = !left)
+    script << f << " key down " << (left ? "LeftArrow" : "RightArrow") << "\n"
+           << f + 40 << " key up " << (left ? "LeftArrow" : "RightArrow") << "\n";
+  script << "2010 click RaceUI/gameOverScreen/container/box/nextButton\n";
+  std::ofstream(dir + "/mission.txt") << script.str();
+
+  auto r = runRedline({"--headless", "--fast", "--seed", "6", "--frames", "2100", "--data-dir", dir, "--input-script",
+                       dir + "/mission.txt", "--screenshot", dir + "/missions.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  expectInOrder(r.output, {"Loading scene \"mainmenu\"", "Loading scene \"game\"",
+                           "game scene: mode Missions, map Village, weather", "lane Oneway",
+                           "run ended (mission completed)", "Loading scene \"mainmenu\"",
+                           "main menu opens on MISSIONS_MENU"});
+
+  auto store = engine::SqliteStore::open(dir);
+  EXPECT_EQ(store->getString("lastSelectedGameMode", ""), "Missions");
+  EXPECT_EQ(store->getString("lastSelectedLaneType", ""), "Oneway");
+  EXPECT_EQ(store->getInt("currentMissionId", 1), 2);
+  store.reset();
+  fs::remove_all(dir);
+}
+
+}  // namespace
