@@ -36,14 +36,19 @@ TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
                                    << "90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                    << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
                                    << "240 key down UpArrow\n"
-                                   << "420 back\n"
-                                   << "430 click RaceUI/statsPanel/container/box/buttons/home\n";
+                                   // A first race teaches the controls: the back key does each step.
+                                   << "400 back\n"
+                                   << "405 back\n"
+                                   << "410 back\n"
+                                   << "415 back\n"
+                                   << "440 back\n"
+                                   << "450 click RaceUI/statsPanel/container/box/buttons/home\n";
   auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "480", "--data-dir", dir, "--input-script",
                        dir + "/play.txt", "--screenshot", dir + "/home.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "hide: Scenario",
                            "Loading scene \"game\"", "game scene: mode FreeRide, map Village",
-                           "run ended (left for the menu)", "Loading scene \"mainmenu\"",
+                           "racingTutorialCompleted", "run ended (left for the menu)", "Loading scene \"mainmenu\"",
                            "main menu opens on PLAYNOWSCREEN"});
 
   auto store = engine::SqliteStore::open(dir);
@@ -84,7 +89,7 @@ TEST(RedlineMenuToRace, ARidersFirstMissionEndsBackOnTheMissionMap) {
   script << "2010 click RaceUI/gameOverScreen/container/box/nextButton\n";
   std::ofstream(dir + "/mission.txt") << script.str();
 
-  auto r = runRedline({"--headless", "--fast", "--seed", "6", "--frames", "2100", "--data-dir", dir, "--input-script",
+  auto r = runRedline({"--headless", "--fast", "--seed", "45", "--frames", "2100", "--data-dir", dir, "--input-script",
                        dir + "/mission.txt", "--screenshot", dir + "/missions.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"mainmenu\"", "Loading scene \"game\"",
