@@ -32,23 +32,33 @@ void expectInOrder(const std::string& out, const std::vector<std::string>& story
 // chosen loads the race 2 s (120 frames) later; its countdown takes 3 s more.
 TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   const std::string dir = makeTempDir("redline-menu");
+  // The coach's first guide is read tap by tap and ends on the garage, closed again.
   std::ofstream(dir + "/play.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
-                                   << "90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
-                                   << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
-                                   << "240 key down UpArrow\n"
+                                   << "160 click Canvas/TutorialTrainer/container/box\n"
+                                   << "170 click Canvas/TutorialTrainer/container/box\n"
+                                   << "180 click Canvas/TutorialTrainer/container/box\n"
+                                   << "190 click Canvas/TutorialTrainer/container/box\n"
+                                   << "200 click Canvas/TutorialTrainer/container/box\n"
+                                   << "210 click Canvas/TutorialTrainer/container/box\n"
+                                   << "280 click Canvas/TutorialTrainer/container/eventButton\n"
+                                   << "300 click Canvas/GarageScreen/container/box/closeButton\n"
+                                   << "320 click Canvas/MainMenu/Modes/BtnFreeRide\n"
+                                   << "330 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
+                                   << "470 key down UpArrow\n"
                                    // A first race teaches the controls: the back key does each step.
-                                   << "400 back\n"
-                                   << "405 back\n"
-                                   << "410 back\n"
-                                   << "415 back\n"
-                                   << "440 back\n"
-                                   << "450 click RaceUI/statsPanel/container/box/buttons/home\n";
-  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "480", "--data-dir", dir, "--input-script",
+                                   << "600 back\n"
+                                   << "605 back\n"
+                                   << "610 back\n"
+                                   << "615 back\n"
+                                   << "640 back\n"
+                                   << "650 click RaceUI/statsPanel/container/box/buttons/home\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "700", "--data-dir", dir, "--input-script",
                        dir + "/play.txt", "--screenshot", dir + "/home.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "hide: Scenario",
-                           "Loading scene \"game\"", "game scene: mode FreeRide, map Village",
-                           "racingTutorialCompleted", "run ended (left for the menu)", "Loading scene \"mainmenu\"",
+  expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "guide: Scenario",
+                           "menu screen: CARSELECT", "hide: Scenario", "Loading scene \"game\"",
+                           "game scene: mode FreeRide, map Village", "racingTutorialCompleted",
+                           "run ended (left for the menu)", "Loading scene \"mainmenu\"",
                            "main menu opens on PLAYNOWSCREEN"});
 
   auto store = engine::SqliteStore::open(dir);

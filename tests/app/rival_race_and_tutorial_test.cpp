@@ -1,5 +1,6 @@
-// The real game, headless: a first free ride that teaches the controls, and a
-// race against a rival ridden to its finish and through its results panel.
+// The real game, headless: a first free ride that teaches the controls, the
+// coach's story from boot, and a race against a rival ridden to its finish and
+// through its results panel.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,6 +64,28 @@ TEST(RedlineTutorial, AFirstRaceTeachesTheControlsByKeysClickAndTiltThenRidesAtF
   ASSERT_TRUE(store);
   EXPECT_EQ(store->getInt("tutorialStep", 0), 5);
   EXPECT_EQ(store->getInt("tutorialControls", 1), 0);
+}
+
+TEST(RedlineTutorial, FromBootTheCoachsStoryIsClickedThroughAndClosedByTheGarageButton) {
+  const std::string dir = makeTempDir("redline-coach");
+  ASSERT_FALSE(dir.empty());
+  // The name's OK, six taps on the box (each line shown at once, then the
+  // next), and the catcher over the garage button the coach points at.
+  std::ofstream script(dir + "/story.txt");
+  script << "80 click Canvas/ProfileDialog/container/box/body/okButton\n";
+  for (int f = 160; f <= 210; f += 10) script << f << " click Canvas/TutorialTrainer/container/box\n";
+  script << "280 click Canvas/TutorialTrainer/container/eventButton\n";
+  script.close();
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "320", "--data-dir", dir, "--input-script",
+                       dir + "/story.txt"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  expectInOrder(r.output, {"mainmenu scene started", "guide: Scenario", "menu screen: CARSELECT", "hide: Scenario",
+                           "hideDelayed: Scenario"});
+  EXPECT_EQ(countOf(r.output, "guide: Scenario"), 1);
+  EXPECT_EQ(countOf(r.output, "[error]"), 0) << r.output;
+  auto store = engine::SqliteStore::open(dir);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->getInt("trainingScenario", 1), 0);
 }
 
 TEST(RedlineRivalRace, ThrottleAndNitroHeldToTheFinishThenThePanelsContinueToTheResults) {
