@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "race_ui/race_controls.h"
 #include "race_ui/rival_race_controller.h"
 #include "ui_kit/ui_builder.h"
 #include "ui_kit/ui_palette.h"
@@ -288,9 +287,6 @@ void buildRivalRaceResults(GameObject* root) {
   clip->setCurve("box/racers", engine::AnimatedProperty::ScaleY, engine::AnimationCurve::linear(0, 0.85f, 0.25f, 1));
   anim->addClip(clip);
   c->raceEndAnimator = anim;
-  RaceControls::rivalContinue = [] {
-    if (auto* rival = RivalRaceController::instance()) rival->buttonContinueClicked();
-  };
 }
 
 }  // namespace game

@@ -10,23 +10,15 @@
 #include <vector>
 
 #include "engine/store/sqlite_store.h"
+#include "tests/support/log_story.h"
 #include "tests/support/run_redline.h"
 
 namespace fs = std::filesystem;
+using testing_support::expectInOrder;
 using testing_support::makeTempDir;
 using testing_support::runRedline;
 
 namespace {
-
-// The lines of `story`, in this order, somewhere in the output.
-void expectInOrder(const std::string& out, const std::vector<std::string>& story) {
-  size_t from = 0;
-  for (const auto& line : story) {
-    size_t at = out.find(line, from);
-    ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
-    from = at + 1;
-  }
-}
 
 // Boot waits a second (60 frames) before the first scene; a map or mission
 // chosen loads the race 2 s (120 frames) later; its countdown takes 3 s more.

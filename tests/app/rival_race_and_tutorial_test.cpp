@@ -10,28 +10,15 @@
 #include <vector>
 
 #include "engine/store/sqlite_store.h"
+#include "tests/support/log_story.h"
 #include "tests/support/run_redline.h"
 
+using testing_support::countOf;
+using testing_support::expectInOrder;
 using testing_support::makeTempDir;
 using testing_support::runRedline;
 
 namespace {
-
-// The lines, in this order, each after the one before.
-void expectInOrder(const std::string& out, const std::vector<std::string>& story) {
-  size_t from = 0;
-  for (const auto& line : story) {
-    size_t at = out.find(line, from);
-    ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
-    from = at + 1;
-  }
-}
-
-int countOf(const std::string& out, const std::string& line) {
-  int n = 0;
-  for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
-  return n;
-}
 
 TEST(RedlineTutorial, AFirstRaceTeachesTheControlsByKeysClickAndTiltThenRidesAtFullSpeed) {
   const std::string dir = makeTempDir("redline-tutorial");

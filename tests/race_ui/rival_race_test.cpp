@@ -11,6 +11,7 @@
 #include "core/player_profile.h"
 #include "core/race_catalog.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/graphics/graphics_device.h"
@@ -137,6 +138,19 @@ TEST_F(RivalRaceTest, ListsTheLastRivalFirstAndThePlayerLastBeforeTheStartThenPl
   EXPECT_EQ(rival->playerPosition->text(), "3");
   // Progress points by the share of the race ridden: 1 km of 5 is a fifth of the bar.
   EXPECT_NEAR(racer(0).progressPoint->anchoredPosition().x, 254.0f / 5, 0.5f);
+}
+
+TEST_F(RivalRaceTest, ARivalMissingFromTheRosterHasNoRecord) {
+  engine::log::Capture log;
+  ASSERT_NO_FATAL_FAILURE(load([](RaceDefinition& r) {
+    r.racers = {RacerLabel::Racer1, RacerLabel::Racer2};
+    auto& roster = RaceCatalog::instance()->racers;
+    std::erase_if(roster, [](const RacerProfile& p) { return p.label == RacerLabel::Racer2; });
+  }));
+  ASSERT_EQ(rival->racerCursors.size(), 2u);
+  EXPECT_EQ(racer(1).label, RacerLabel::Racer1);
+  EXPECT_TRUE(log.contains("racer 'Racer2' is not on the roster"));
+  ASSERT_NO_FATAL_FAILURE(go());
 }
 
 TEST_F(RivalRaceTest, RacersOnTheLineInOneFrameNeverShareAPlace) {
