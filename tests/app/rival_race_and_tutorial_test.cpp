@@ -112,8 +112,11 @@ TEST(RedlineRivalRace, ThrottleAndNitroHeldToTheFinishThenThePanelsContinueToThe
 
   auto store = engine::SqliteStore::open(dir);
   ASSERT_TRUE(store);
-  if (won) EXPECT_EQ(store->getInt("wins", 0), 1);
-  else EXPECT_EQ(store->getInt("Village_1_loseRaceCount", 0), 1);
+  if (won) {
+    EXPECT_EQ(store->getInt("wins", 0), 1);
+  } else {
+    EXPECT_EQ(store->getInt("Village_1_loseRaceCount", 0), 1);
+  }
 }
 
 }  // namespace

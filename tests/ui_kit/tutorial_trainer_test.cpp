@@ -201,7 +201,12 @@ TEST_F(TutorialTrainerTest, TopicsQueueTheirColouredLinesAndClearTheirFlags) {
     SCOPED_TRACE(trainerTopicName(c.topic));
     auto lines = TutorialTrainer::topicLines(c.topic);
     ASSERT_EQ(lines.size(), c.lines);
-    if (c.last && std::string(c.last) == "training_7") EXPECT_EQ(lines.back(), engine::Localization::get("training_7"));
+    if (c.last) {
+      // The term as written, its span marks turned into colour.
+      std::string plain = engine::Localization::get(c.last);
+      std::erase_if(plain, [](char ch) { return ch == '<' || ch == '>'; });
+      EXPECT_EQ(engine::RichText::strip(lines.back()), plain) << "it ends on " << c.last;
+    }
   }
   // Spans in angle brackets take the line's colour.
   EXPECT_EQ(TutorialTrainer::applyColor("a <b> c", "#FF9933"), "a <color=#FF9933>b</color> c");
@@ -238,8 +243,11 @@ TEST_F(TutorialTrainerTest, TypingClicksOnlyWithSoundEffectsOn) {
     profile->setSfxVolume(volume);
     TutorialTrainer::display(TrainerTopic::Boss, nullptr, 60, true, 0);
     ASSERT_NO_FATAL_FAILURE(untilLineShown());
-    if (volume == 0) EXPECT_EQ(plays(), 0);
-    else EXPECT_GT(plays(), 0);
+    if (volume == 0) {
+      EXPECT_EQ(plays(), 0);
+    } else {
+      EXPECT_GT(plays(), 0);
+    }
     trainer->hide();
     step(30);
   }
