@@ -142,6 +142,14 @@ void BikePresentation::paintOpponent(int colorID, int decalID, int tireID) {
                      entry->availableTires[static_cast<size_t>(tireID)]);
 }
 
+void BikePresentation::setOpacity(float opacity) {
+  for (auto* r : gameObject()->getComponentsInChildren<engine::MeshRenderer>(true)) {
+    if (!r->sharedMaterial() && !r->hasOwnMaterial()) continue;
+    if (r->hasOwnMaterial() && r->material()->getFloat("_Alpha", 1.0f) == opacity) continue;
+    r->material()->setFloat("_Alpha", opacity);
+  }
+}
+
 void BikePresentation::SetOpponentShaders(const ColorItem& color, const DecalItem& decal, const TireItem& tire) {
   auto tex = decal.hasSkin() ? engine::Resources::get<engine::Texture>(decal.skinTexture()) : nullptr;
   for (auto* r : gameObject()->getComponentsInChildren<engine::MeshRenderer>(true)) {

@@ -49,6 +49,9 @@ class BikePresentation : public engine::Component {
   // Catalogue entries by position (a recorded run's ids); out of range: left as built.
   void paintOpponent(int colorID, int decalID, int tireID);
   void SetOpponentShaders(const ColorItem& color, const DecalItem& decal, const TireItem& tire);
+  // The ghost's see-through look: every part of the bike and its rider drawn
+  // at this opacity (own material copies; the player's bike never calls it).
+  void setOpacity(float opacity);
   void SetMirrors(bool on);
   void SetLights(bool on);
   void qualityChanged(int level);

@@ -18,6 +18,7 @@
 #include "race/race_session.h"
 #include "race_ui/hud_notification.h"
 #include "race_ui/mission_hud_bar.h"
+#include "race_ui/online_race_ui_builder.h"
 #include "race_ui/police_hud.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
@@ -482,6 +483,7 @@ GameObject* buildRaceUi() {
   // The tutorials the session asks for open the overlay, made the first time one is due.
   RaceTutorialOverlay::registerTemplate();
   keeper(root)->subs += RaceSession::tutorialDue.subscribe([](RaceTutorialKind kind) { RaceTutorialOverlay::display(kind); });
+  buildOnlineRaceHud(root);
   return root;
 }
 

@@ -1,7 +1,7 @@
-// One racer of a race against rivals as its screens show it: the player
-// (index 0) or a rival, with its world cursor over the rival's vehicle, its
-// row in the position list, its point on the progress bar, and how its race
-// ended (the place once given is kept for the run).
+// What a race display keeps of one racer (the player at index 0, a rival or
+// the online opponent): who it is, its widgets (list row, bar point, the
+// cursor over its vehicle) and how its race ended (the place once given is
+// kept for the run).
 #pragma once
 
 #include <string>
@@ -22,23 +22,25 @@ namespace game {
 
 class AiVehicleController;
 
-class RacerCursor {
- public:
+// The outcome handed to a race display's end.
+enum class RaceOutcome { None = 0, Win = 1, Lost = 2 };
+
+struct RacerCursor {
   int id = 0;
   RacerLabel label = RacerLabel::Player;
   std::string name;
   engine::CanvasGroup* cursorGroup = nullptr;
   engine::RectTransform* cursorRect = nullptr;
-  engine::RectTransform* listRect = nullptr;
+  engine::GameObject* listRect = nullptr;
   engine::GameObject* listFlag = nullptr;
   engine::GameObject* listCross = nullptr;
   engine::Text* listPos = nullptr;
   engine::Text* racerPos = nullptr;
   engine::RectTransform* progressPoint = nullptr;
-  // The rival's vehicle (none for the player); found once the traffic placed it.
+  // A rival's vehicle (none for the player); found once the traffic placed it.
   engine::Weak<AiVehicleController> aiController;
   float finalTime = 0;
-  int finalPos = 0;
+  int finalPos = 0;  // 0 while racing
   bool eliminated = false;
   bool raceEnded = false;
   // The row's texts and backgrounds, coloured together (white, the player's

@@ -221,7 +221,7 @@ void RivalRaceController::buildRacers() {
     setText(textAt(row, "name"), r.name);
     r.cursorGroup = cursor ? cursor->getComponent<engine::CanvasGroup>() : nullptr;
     r.cursorRect = cursor ? engine::RectTransform::of(cursor) : nullptr;
-    r.listRect = row ? engine::RectTransform::of(row) : nullptr;
+    r.listRect = row;
     r.listFlag = row ? row->find("flag") : nullptr;
     r.listCross = row ? row->find("cross") : nullptr;
     r.listPos = textAt(row, "position");
@@ -351,7 +351,7 @@ void RivalRaceController::lateUpdate() {
 void RivalRaceController::updateCursor(RacerCursor& racer, int place) {
   if (inGame()) {
     setText(racer.listPos, std::to_string(place));
-    if (racer.listRect) racer.listRect->gameObject()->setSiblingIndex(place - 1);
+    if (racer.listRect) racer.listRect->setSiblingIndex(place - 1);
     setText(racer.racerPos, std::to_string(place));
   }
   const float d = distanceOf(racer);
@@ -437,7 +437,7 @@ void RivalRaceController::endRecord(RacerCursor& racer, int place, float time) {
   racer.raceEnded = true;
   // The list shows the place given, whatever the last frame's standing.
   setText(racer.listPos, std::to_string(place));
-  if (racer.listRect) racer.listRect->gameObject()->setSiblingIndex(place - 1);
+  if (racer.listRect) racer.listRect->setSiblingIndex(place - 1);
   setActive(racer.listFlag, true);
   if (racer.cursorGroup) racer.cursorGroup->alpha = 0;
   if (racer.cursorRect) setActive(racer.cursorRect->gameObject(), false);

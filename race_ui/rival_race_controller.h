@@ -31,8 +31,6 @@ namespace game {
 
 class BikeController;
 
-enum class RaceOutcome { None, Win, Lost };
-
 class RivalRaceController : public engine::Component {
  public:
   // The outcome of the last race against rivals; the results screen reads both.

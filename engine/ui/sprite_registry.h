@@ -22,6 +22,8 @@ class SpriteRegistry {
   static const Sprite* findOptional(const std::string& name);
   // Adds a sprite under a new name; an existing one is kept (images point at it).
   static void add(Sprite sprite);
+  // The added sprites whose names start with `prefix` (a resource folder such as "Icons/"), by name.
+  static std::vector<const Sprite*> folder(const std::string& prefix);
   // "white", "black", "grey", "dark", "red", "green", "blue", "yellow", "orange",
   // "purple", "cyan", "pink", "gold", "panel" and "#RRGGBB".
   static bool namedColor(const std::string& name, Color& out);

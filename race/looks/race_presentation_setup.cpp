@@ -32,8 +32,11 @@ void setUpRacePresentation() {
   registerRaceSounds(engineIds);
   TrafficCatalog::registerTrafficTemplates();
 
+  // The online race meets its seeded traffic instead of the ordinary one.
   if (!engine::GameObject::findObjectOfType<TrafficManager>(true))
-    engine::Resources::instantiate("General/TrafficController");
+    engine::Resources::instantiate(GameRoot::currentGameType == GameMode::Multiplayer
+                                       ? "General/MultiPlayerTrafficController"
+                                       : "General/TrafficController");
   if (!RaceSoundManager::instance()) createRaceSoundManager();
 }
 

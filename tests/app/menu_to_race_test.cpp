@@ -21,7 +21,8 @@ using testing_support::runRedline;
 namespace {
 
 // Boot waits a second (60 frames) before the first scene; a map or mission
-// chosen loads the race 2 s (120 frames) later; its countdown takes 3 s more.
+// chosen shows the pre-race advert panel for 5 s (300 frames), then loads the
+// race 2 s (120 frames) later; its countdown takes 3 s more.
 TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   const std::string dir = makeTempDir("redline-menu");
   // The coach's first guide is read tap by tap and ends on the garage, closed again.
@@ -36,15 +37,15 @@ TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
                                    << "300 click Canvas/GarageScreen/container/box/closeButton\n"
                                    << "320 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                    << "330 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
-                                   << "470 key down UpArrow\n"
+                                   << "770 key down UpArrow\n"
                                    // A first race teaches the controls: the back key does each step.
-                                   << "600 back\n"
-                                   << "605 back\n"
-                                   << "610 back\n"
-                                   << "615 back\n"
-                                   << "640 back\n"
-                                   << "650 click RaceUI/statsPanel/container/box/buttons/home\n";
-  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "700", "--data-dir", dir, "--input-script",
+                                   << "900 back\n"
+                                   << "905 back\n"
+                                   << "910 back\n"
+                                   << "915 back\n"
+                                   << "940 back\n"
+                                   << "950 click RaceUI/statsPanel/container/box/buttons/home\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "1000", "--data-dir", dir, "--input-script",
                        dir + "/play.txt", "--screenshot", dir + "/home.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "guide: Scenario",
@@ -83,15 +84,15 @@ TEST(RedlineMenuToRace, ARidersFirstMissionEndsBackOnTheMissionMap) {
   std::ostringstream script;
   script << "80 click Canvas/MainMenu/Modes/BtnMissions\n"
          << "90 click Canvas/MissionMapScreen/container/info/buttonRace\n"
-         << "240 key down UpArrow\n";
+         << "540 key down UpArrow\n";
   bool left = true;
-  for (int f = 420; f < 1800; f += 120, left = !left)
+  for (int f = 720; f < 2100; f += 120, left = !left)
     script << f << " key down " << (left ? "LeftArrow" : "RightArrow") << "\n"
            << f + 40 << " key up " << (left ? "LeftArrow" : "RightArrow") << "\n";
-  script << "2010 click RaceUI/gameOverScreen/container/box/nextButton\n";
+  script << "2310 click RaceUI/gameOverScreen/container/box/nextButton\n";
   std::ofstream(dir + "/mission.txt") << script.str();
 
-  auto r = runRedline({"--headless", "--fast", "--seed", "45", "--frames", "2100", "--data-dir", dir, "--input-script",
+  auto r = runRedline({"--headless", "--fast", "--seed", "12", "--frames", "2400", "--data-dir", dir, "--input-script",
                        dir + "/mission.txt", "--screenshot", dir + "/missions.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"mainmenu\"", "Loading scene \"game\"",

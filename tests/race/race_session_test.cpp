@@ -15,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "platform/scripted_games_service.h"
 #include "race/bike_controller.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/race_session.h"
@@ -313,6 +314,22 @@ TEST_F(RaceSceneTest, DirectStartRidesAmongTrafficThatTouchesTheRealBike) {
   step(2);
   EXPECT_EQ(RaceSession::crashCount, crashes + 1);
   EXPECT_EQ(bike->carStatus, BikeStatus::CRASHED);
+}
+
+TEST_F(RaceSceneTest, TheLeaderboardsAskedForInARaceOpenOnceTheSignInSucceeds) {
+  auto owned = std::make_unique<platform::ScriptedGamesService>();
+  auto* service = owned.get();
+  platform::GamesService::install(std::move(owned));
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  PlayerProfile::instance()->setHighscore(4200);
+  session->authenticationSucceeded("local_user");
+  session->highScoresClicked();
+  session->authenticationSucceeded("local_user");
+  step(2);
+  EXPECT_EQ(service->leaderboardViews, 1);
+  EXPECT_EQ(service->reports.back(), (std::pair<std::string, int64_t>{"GlobalHighDistancePelmarq", 0}));
+  session->authenticationSucceeded("local_user");
+  EXPECT_EQ(service->leaderboardViews, 1) << "once per request";
 }
 
 }  // namespace

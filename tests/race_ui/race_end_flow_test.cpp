@@ -163,8 +163,9 @@ TEST_F(RaceEndFlowTest, OfferAndResultsRenderAsReadablePictures) {
   {
     auto d = render("ticket_store_over_the_offer.png");
     ASSERT_NE(d, nullptr);
-    EXPECT_GT(count(*d, 440, 165, 840, 215, kGold), 150) << "the store's title";
-    EXPECT_GT(count(*d, 300, 230, 980, 280, kWhite), 100) << "the tab's name";
+    EXPECT_GT(count(*d, 440, 60, 840, 115, kGold), 150) << "the store's title";
+    EXPECT_GT(count(*d, 430, 126, 630, 178, kWhite), 100) << "the other tab's name";
+    EXPECT_GT(count(*d, 890, 196, 1070, 244, kWhite), 100) << "the first pack's price";
     EXPECT_LT(count(*d, 420, 205, 860, 255, kGold), 400) << "the offer's title lies under the store";
   }
   StoreScreenLink::close(false);

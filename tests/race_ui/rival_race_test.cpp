@@ -133,7 +133,7 @@ TEST_F(RivalRaceTest, ListsTheLastRivalFirstAndThePlayerLastBeforeTheStartThenPl
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(listText(i), places[i]);
     EXPECT_EQ(racer(i).racerPos->text(), places[i]);
-    EXPECT_EQ(racer(i).listRect->gameObject()->siblingIndex(), std::stoi(places[i]) - 1) << "the list stands in place order";
+    EXPECT_EQ(racer(i).listRect->siblingIndex(), std::stoi(places[i]) - 1) << "the list stands in place order";
   }
   EXPECT_EQ(rival->playerPosition->text(), "3");
   // Progress points by the share of the race ridden: 1 km of 5 is a fifth of the bar.
