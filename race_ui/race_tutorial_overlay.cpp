@@ -492,6 +492,8 @@ void RaceTutorialOverlay::restartRun() {
   ++generation_;
   slowMotion_ = 0;
   isEventButtonReleased = true;
+  // A hint the restart cut short was not read: it may show again.
+  tutorialButton = ControlButtonKind::GAS;
   tutorialStep = storedStep();
   tutorialVisibilityChanged.raise(TutorialKind::NONE);
 }

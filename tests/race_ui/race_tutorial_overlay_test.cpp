@@ -309,5 +309,19 @@ TEST_F(RaceTutorialTest, TheNitroHintClosesByEveryRouteOnceAndForAll) {
   }
 }
 
+TEST_F(RaceTutorialTest, AHintARestartCutShortShowsAgainInTheNextRun) {
+  ASSERT_NO_FATAL_FAILURE(startRace({.bike = "honda_cb500f", .tutorialDone = true, .nitroHint = true}));
+  nearPass();
+  ASSERT_TRUE(overlay()->nitroGO->activeSelf());
+  session->restartButtonClicked();
+  ASSERT_TRUE(stepUntil([] { return RaceSession::gameStatus() == GameStatus::INGAME; }, 600));
+  EXPECT_FALSE(overlay()->nitroGO->activeSelf());
+  EXPECT_TRUE(RaceControls::pauseButtonShown());
+  EXPECT_TRUE(RaceSession::willDisplayTutorialForNitro) << "not read, so still due";
+  nearPass();
+  EXPECT_TRUE(overlay()->nitroGO->activeSelf());
+  EXPECT_EQ(nitroEnds, 0);
+}
+
 }  // namespace
 }  // namespace game
