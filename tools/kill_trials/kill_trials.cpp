@@ -280,12 +280,13 @@ struct Scenario {
 };
 
 Scenario race() {
-  // Throttle only: the bike rides into the traffic, the offer runs out, the
-  // results pay the run's coins and their menu button is tapped.
+  // Full throttle, then into the roadside at speed (a crash whatever the
+  // traffic): the second-chance offer runs out, the results pay the run's
+  // coins and their menu button is tapped.
   return {"race",
           {"--headless", "--fast", "--seed", "1", "--frames", "1560", "--scene", "game", "--mode", "FreeRide", "--map",
            "City", "--weather", "Day"},
-          "1 key down UpArrow\n1500 tap 1010 620\n"};
+          "1 key down UpArrow\n150 key down LeftArrow\n1500 tap 1010 620\n"};
 }
 
 Scenario purchase() {
