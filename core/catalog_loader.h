@@ -40,6 +40,7 @@ struct GameData {
   std::vector<CasePrizePiece> casePrizes;
   std::vector<WeatherSlot> weatherSlots;
   std::vector<ControlModeMapping> controlMappings;
+  OnlineRewardTable onlineRewards;
 };
 
 namespace catalog_files {
@@ -50,6 +51,7 @@ inline constexpr const char* store = "store.json";
 inline constexpr const char* casePrizes = "case_prizes.json";
 inline constexpr const char* weatherSlots = "weather_slots.json";
 inline constexpr const char* controlModes = "control_modes.json";
+inline constexpr const char* onlineRewards = "online_rewards.json";
 inline constexpr const char* terms = "i18n/en/catalog.json";
 inline constexpr const char* syncedDefaults = "synced_settings_default.json";
 // Every term table the game ships: each must be there, one object of texts.
@@ -71,6 +73,8 @@ class CatalogLoader {
   static Loaded<std::vector<CasePrizePiece>> loadCasePrizes(const std::string& path);
   static Loaded<std::vector<WeatherSlot>> loadWeatherSlots(const std::string& path);
   static Loaded<std::vector<ControlModeMapping>> loadControlModes(const std::string& path);
+  // The online win track: its three thresholds and three rewards for each of City, Village, Winter and Desert.
+  static Loaded<OnlineRewardTable> loadOnlineRewards(const std::string& path);
 
   // Every file of a data folder, with the checks that span files (rivals on the
   // roster, the terms the catalogues show), the default synced settings and the

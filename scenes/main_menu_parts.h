@@ -1,6 +1,7 @@
 // The pieces of the "mainmenu" scene, each built under the menu's canvas. The
 // home screen and the top bar are in main_menu_scene.cpp, the map screens and
-// the mission map in menu_map_screens.cpp, the pop-ups in menu_panels.cpp.
+// the mission map in menu_map_screens.cpp, the online lobby in
+// menu_online_lobby.cpp, the pop-ups in menu_panels.cpp.
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@ class GameObject;
 namespace game {
 
 class MainMenuController;
+class OnlineRoomCard;
+class OnlineWinRewardsPanel;
 
 // Layout of the 1280x720 reference canvas below the top bar.
 struct MenuLayout {
@@ -31,5 +34,12 @@ void buildModeMapScreens(engine::GameObject* canvas);
 void buildMissionMapScreen(engine::GameObject* canvas);
 // The titled panels: mode screens still to come, the pop-ups, the store.
 void buildMenuPanels(engine::GameObject* canvas, MainMenuController* controller);
+// The online races screen, and the pieces of it others show: the win track as
+// a panel `width` wide (the map screen embeds one) and the room card.
+void buildOnlineLobbyScreen(engine::GameObject* canvas);
+OnlineWinRewardsPanel* buildOnlineWinRewardsPanel(engine::GameObject* parent, engine::Vector2 anchor,
+                                                  engine::Vector2 pos, float width);
+OnlineRoomCard* buildOnlineRoomCard(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
+                                    engine::Vector2 pos);
 
 }  // namespace game

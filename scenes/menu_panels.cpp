@@ -1,5 +1,5 @@
-// The menu's titled panels: the screens still to come (career map, garage,
-// online lobby), the pop-ups the home screen opens, the profile dialog, the
+// The menu's titled panels: the screens still to come (career map, garage),
+// the pop-ups the home screen opens, the profile dialog, the
 // exit question and the store. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
@@ -21,7 +21,6 @@
 #include "menus/main_menu_controller.h"
 #include "menus/map_mode_screen.h"
 #include "menus/more_games_controller_full.h"
-#include "menus/online_lobby_screen.h"
 #include "menus/profile_dialog.h"
 #include "menus/recommend_gift_page.h"
 #include "menus/settings_screen.h"
@@ -118,8 +117,6 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
     note(p, "comingsoon", -30);
     controller->garageController = garage;
   }
-  note(panel<OnlineLobbyScreen>(canvas, "OnlineLobbyScreen", "mode_online", size,
-                                [](OnlineLobbyScreen* s) { s->OnButtonBackClicked(); }));
   note(panel<CustomRaceScreen>(canvas, "CustomRaceScreen", "mode_custom", size, [](CustomRaceScreen* s) {
     back();
     s->hide();
