@@ -198,7 +198,7 @@ void buildOnlineLobbyScreen(GameObject* canvas) {
   auto* lobby = root->addComponent<OnlineLobbyScreen>();
   auto* container = MenuLayout::screenContainer(root);
   lobby->container = container;
-  MenuLayout::screenTitle(container, "mode_online");
+  MenuLayout::screenTitle(container, "onlinelobby");
   B::onClick(MenuLayout::backButton(container), [lobby] { lobby->OnButtonBackClicked(); });
 
   auto* rooms = uiNode("rooms", container, {0.5f, 1}, {0, kRoomsY}, {kContentWidth, kRoomHeight});

@@ -339,7 +339,7 @@ TEST(OnlineLobbyTermsTest, EnglishAndGermanHoldEveryTermOfTheLobby) {
   EXPECT_EQ(enKeys, deKeys);
   for (const char* term : {"findopponent", "roomnotunlockedshort", "firstwhoreachscore", "firstwhoreachdistance",
                            "multiplayergametype", "multiplayer_servererror", "error", "Level", "cancel", "ok",
-                           "searchingopponent"}) {
+                           "searchingopponent", "onlinelobby"}) {
     EXPECT_TRUE(engine::Localization::has(term, "en")) << term;
     EXPECT_TRUE(engine::Localization::has(term, "de")) << term;
   }
