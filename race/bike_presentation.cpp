@@ -309,6 +309,18 @@ void BikePresentation::hideRider(bool hide) {
   if (dashboardTransform) dashboardTransform->gameObject()->setActive(hide);
 }
 
+void BikePresentation::useCockpitRig(bool rig) {
+  for (const char* part : {"bars", "front_bodywork"})
+    if (auto* t = findUnder(gameObject(), part)) t->gameObject()->setActive(!rig);
+  if (riderController) riderController->gameObject()->setActive(!rig);
+  if (rig) {
+    if (dashboardTransform) dashboardTransform->gameObject()->setActive(false);
+    SetMirrors(false);
+  } else {
+    qualityChanged(currentQuality());  // the mirrors as the quality has them
+  }
+}
+
 void BikePresentation::toggleRenderers() {
   for (auto* g : renderers)
     if (g) g->setActive(!g->activeSelf());

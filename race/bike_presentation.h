@@ -60,6 +60,10 @@ class BikePresentation : public engine::Component {
   void turnExhaustOff();
   RiderBody* SetRider();
   void hideRider(bool hide);
+  // The view from the hood shows the cockpit rig: the bike's own bar, dashboard,
+  // mirrors, the bodywork up to the screen and the rider give way to it; false
+  // brings them back.
+  void useCockpitRig(bool rig);
 
   // The race-time part of the bike's preparation: renderers, outlet effects,
   // engine sound (player), mirrors and lights, the rider.

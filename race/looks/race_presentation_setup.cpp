@@ -29,6 +29,7 @@ void setUpRacePresentation() {
     extra.push_back(GameRoot::playerCar);
   registerBikeTemplates(catalogue, extra);
   registerRiderTemplates();
+  registerCockpitTemplates();
   registerRaceSounds(engineIds);
   TrafficCatalog::registerTrafficTemplates();
 
