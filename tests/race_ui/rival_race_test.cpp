@@ -362,6 +362,7 @@ TEST_F(RivalRaceTest, AWonCustomRaceCountsOnItsMapsOnlineWinCounter) {
     ASSERT_NO_FATAL_FAILURE(start(
         [](RaceDefinition& r) {
           rivals(r, 1);
+          r.racingType = RacingType::Customized;  // as the online lobby writes it
           r.raceMode = RaceMode::Normal;
           r.distance = 2000;
         },
