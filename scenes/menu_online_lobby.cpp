@@ -43,11 +43,13 @@ const Color kReached = Color::fromBytes(60, 190, 80);
 const Color kPoint = Color::fromBytes(60, 64, 80);
 
 constexpr MapType kRoomMaps[] = {MapType::City, MapType::Village, MapType::Winter, MapType::Desert};
-constexpr float kRoomWidth = 280, kRoomHeight = 232, kRoomGap = 16;
+// Rooms and track from the top, the find button at the bottom: together they fit
+// the shorter canvas of a 21:9 window (about 632 high).
+constexpr float kRoomWidth = 280, kRoomHeight = 200, kRoomGap = 16;
 constexpr float kContentWidth = 4 * kRoomWidth + 3 * kRoomGap;  // 1168
-constexpr float kRoomsY = -(MenuLayout::topBarHeight + 88 + kRoomHeight / 2);
-constexpr float kTrackHeight = 176;
-constexpr float kTrackY = kRoomsY - kRoomHeight / 2 - 16 - kTrackHeight / 2;
+constexpr float kRoomsY = -(MenuLayout::topBarHeight + 80 + kRoomHeight / 2);
+constexpr float kTrackHeight = 152;
+constexpr float kTrackY = kRoomsY - kRoomHeight / 2 - 12 - kTrackHeight / 2;
 
 // ---------------------------------------------------------------- the win track
 
@@ -56,7 +58,7 @@ constexpr float kPointAt[] = {0.19f, 0.619f, 1.0f};
 
 // A reward's button: its icon and amount, which the track fills for the shown map.
 engine::Button* rewardButton(GameObject* panel, int index, float x, float y, std::function<void(int)> collect) {
-  auto* b = B::button(panel, "reward" + std::to_string(index + 1), {0, 1}, {x, y}, {216, 60}, "button_green", "");
+  auto* b = B::button(panel, "reward" + std::to_string(index + 1), {0, 1}, {x, y}, {216, 56}, "button_green", "");
   // Not reached: a dark grey; collected: half transparent (drawn by the track).
   b->colors.disabled = Color(0.32f, 0.34f, 0.4f, 1);
   B::decor(uiNode("icon", b->gameObject(), {0, 0.5f}, {34, 0}, {40, 40}), "icon_coin", UiPalette::coinColor);
@@ -76,15 +78,15 @@ void buildTrack(GameObject* panel, float width, OnlineWinTrack& track, engine::T
   track.silverCaseIcon = MenuSprites::silverCase;
   track.goldCaseIcon = MenuSprites::goldCase;
 
-  auto* caption = uiNode("caption", panel, {0, 1}, {24, -30}, {width - 480, 36}, {0, 0.5f});
+  auto* caption = uiNode("caption", panel, {0, 1}, {24, -26}, {width - 480, 36}, {0, 0.5f});
   *mapLabel = uiText(caption, "", 24, TextAnchor::MiddleLeft, Color::white(), true);
-  auto* ends = uiNode("endsCaption", panel, {1, 1}, {-150, -30}, {260, 30}, {1, 0.5f});
+  auto* ends = uiNode("endsCaption", panel, {1, 1}, {-150, -26}, {260, 30}, {1, 0.5f});
   uiTerm(ends, "onlineseasonends", 18, TextAnchor::MiddleRight, UiLook::dim, false);
-  auto* left = uiNode("remainingTime", panel, {1, 1}, {-24, -30}, {120, 36}, {1, 0.5f});
+  auto* left = uiNode("remainingTime", panel, {1, 1}, {-24, -26}, {120, 36}, {1, 0.5f});
   track.remainingTimeText = uiText(left, "72:00:00", 24, TextAnchor::MiddleRight, UiLook::gold, true);
 
   // The last point stands at the bar's end, its button (216 wide) under it inside the panel.
-  const float barLeft = 48, barWidth = width - barLeft - 144, barY = -72;
+  const float barLeft = 48, barWidth = width - barLeft - 144, barY = -64;
   auto* back = uiNode("barBack", panel, {0, 1}, {barLeft, barY}, {barWidth, 16}, {0, 0.5f});
   B::decor(back, "bar", Color::fromBytes(18, 20, 28));
   auto* line = uiStretched("rewardLine", back);
@@ -97,12 +99,12 @@ void buildTrack(GameObject* panel, float width, OnlineWinTrack& track, engine::T
   engine::Button** buttons[] = {&track.rewardButton1, &track.rewardButton2, &track.rewardButton3};
   for (int i = 0; i < 3; ++i) {
     const float x = barLeft + kPointAt[i] * barWidth;
-    auto* point = uiNode("rewardPoint" + std::to_string(i + 1), panel, {0, 1}, {x, barY}, {48, 48});
+    auto* point = uiNode("rewardPoint" + std::to_string(i + 1), panel, {0, 1}, {x, barY}, {44, 44});
     *points[i] = B::decor(point, "circle", kPoint);
     auto* active = uiStretched("active", point);
     B::decor(active, "circle", kReached)->setEnabled(false);
     B::label(active, "Text", "", 20, TextAnchor::MiddleCenter, Color::white(), true);
-    *buttons[i] = rewardButton(panel, i, x, barY - 74, collect);
+    *buttons[i] = rewardButton(panel, i, x, barY - 52, collect);
   }
 }
 
@@ -121,9 +123,6 @@ GameObject* roomButton(GameObject* row, MapType map, Vector2 pos, engine::Toggle
   uiImage(button, MenuSprites::mapThumb(map));
   auto* toggle = button->addComponent<ChoiceToggle>();
 
-  auto* titleBack = uiNode("titleBack", button, {0.5f, 1}, {0, -28}, {kRoomWidth, 56});
-  B::decor(titleBack, "square", kBand);
-  B::label(titleBack, "title", "", 28, TextAnchor::MiddleCenter, Color::white(), true, false, 6);
   auto* bottom = uiNode("bottomBar", button, {0.5f, 0}, {0, 30}, {kRoomWidth, 60});
   B::decor(bottom, "square", kBand);
   uiText(uiNode("distance", bottom, {0, 0.5f}, {16, 0}, {120, 44}, {0, 0.5f}), "", 26, TextAnchor::MiddleLeft,
@@ -135,6 +134,10 @@ GameObject* roomButton(GameObject* row, MapType map, Vector2 pos, engine::Toggle
   B::decor(lock, "square", Color(0.03f, 0.03f, 0.05f, 0.72f));
   B::decor(uiPlaced("icon", lock, {0, 18}, {52, 52}), "icon_lock", Color::white());
   uiText(uiPlaced("lockTitle", lock, {0, -34}, {240, 44}), "", 28, TextAnchor::MiddleCenter, Color::white(), true);
+  // Above the lock's shade: a locked room's name stays readable.
+  auto* titleBack = uiNode("titleBack", button, {0.5f, 1}, {0, -28}, {kRoomWidth, 56});
+  B::decor(titleBack, "square", kBand);
+  B::label(titleBack, "title", "", 28, TextAnchor::MiddleCenter, Color::white(), true, false, 6);
 
   auto* selected = uiStretched("selected", button);
   toggle->graphic = B::decor(selected, "frame", UiPalette::coinColor);
@@ -215,9 +218,9 @@ void buildOnlineLobbyScreen(GameObject* canvas) {
   buildTrack(track, kContentWidth, lobby->track, &mapLabel, [lobby](int reward) { lobby->CollectReward(reward); });
   lobby->track.mapLabel = mapLabel;
 
-  auto* find = uiNode("FindButton", container, {0.5f, 0}, {0, MenuLayout::edge + 40}, {420, 80});
+  auto* find = uiNode("FindButton", container, {0.5f, 0}, {0, 24 + 36}, {420, 72});
   lobby->buttonSearchOpponentGO = find;
-  auto* button = B::button(find, "button", {0.5f, 0.5f}, {0, 0}, {420, 80}, lobby->buttonRed, "");
+  auto* button = B::button(find, "button", {0.5f, 0.5f}, {0, 0}, {420, 72}, lobby->buttonRed, "");
   B::label(button->gameObject(), "label", "findopponent", 32, TextAnchor::MiddleCenter, Color::white(), true, false, 6);
   B::onClick(button, [lobby] { lobby->buttonFindClicked(); });
   lobby->buttonSearch = button->gameObject();

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/player_profile.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/online_lobby_screen.h"
 #include "menus/online_room_card.h"
@@ -67,6 +69,36 @@ TEST_F(OnlineLobbyPicturesTest, TheLobbyWithOpenAndLockedRooms) {
             8000)
       << "the green find button, the main action";
   EXPECT_GT(count(*d, 600, 5, 800, 70, UiPalette::coinColor), 100) << "the top bar's coins";
+}
+
+// The canvas keeps 1280x720 between width and height, so a 21:9 window leaves
+// it about 630 high and a 16:10 one about 1215 wide: rooms, track and find
+// button must still stand apart and whole on it.
+TEST_F(OnlineLobbyPicturesTest, RoomsTrackAndFindButtonFitEveryWindowShape) {
+  struct Window {
+    int width, height;
+    const char* png;
+  };
+  for (const Window w : {Window{1280, 720, nullptr}, Window{1280, 800, "online_lobby_16x10.png"},
+                         Window{1680, 720, "online_lobby_21x9.png"}}) {
+    SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+    engine::Screen::setSize(w.width, w.height);
+    openLobby(4.5f);
+    if (w.png) {
+      auto d = testing_support::renderFrame("redline-online-lobby", w.png, w.width, w.height);
+      ASSERT_NE(d, nullptr);
+    }
+    const std::string lobby = "Canvas/OnlineLobbyScreen/container/";
+    auto rect = [&](const std::string& path) { return at(lobby + path)->getComponent<engine::RectTransform>()->canvasRect(); };
+    const engine::UiRect rooms = rect("rooms"), track = rect("track"), find = rect("FindButton/button");
+    const engine::Vector2 canvas = engine::Canvas::screenCanvasSize();
+    EXPECT_GE(rooms.y, track.yMax()) << "the rooms stand above the track";
+    EXPECT_GE(track.y, find.yMax()) << "the track stands above the find button";
+    EXPECT_GE(find.y, 0.0f);
+    EXPECT_LE(rooms.yMax(), canvas.y - 140) << "below the top bar and the title";
+    EXPECT_GE(rooms.x, 0.0f);
+    EXPECT_LE(rooms.xMax(), canvas.x);
+  }
 }
 
 TEST_F(OnlineLobbyPicturesTest, TheLobbySearchingWithTheGlobeTurning) {
