@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/catalog_loader.h"
 #include "core/game_root.h"
 #include "core/player_profile.h"
 #include "engine/app/launch_options.h"
@@ -23,7 +24,9 @@
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_result_ui_builder.h"
 #include "scenes/boot_scene.h"
+#include "scenes/core_services.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/map_mode_sprites.h"
 #include "scenes/menu_sprites.h"
 #include "services/ads_promotion_icon.h"
 #include "ui_kit/shared_screens.h"
@@ -355,6 +358,7 @@ void buildMainMenuScene() {
   applyMenuLaunchOptions();
   engine::log::info("mainmenu scene started");
   MenuSprites::registerAll();
+  MapModeSprites::registerAll(ensureCoreServices().career);
   // The advert manager and the pre-race panel come with every scene's services (addGameRootObject).
 
   // The controller wakes first: the screens read its state when they are enabled.
@@ -367,6 +371,7 @@ void buildMainMenuScene() {
   uiImage(uiStretched("Backdrop", canvas), MenuSprites::backdrop);
   GameObject* modes = buildHome(canvas, controller);
   buildModeMapScreens(canvas);
+  buildMapModeScreen(canvas);
   buildMissionMapScreen(canvas);
   buildOnlineLobbyScreen(canvas);
   MainMenuHud* hud = buildTopBar(canvas);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -320,23 +319,20 @@ TEST_F(OnlineLobbyTest, TheOnlineRacesCardOfTheHomeScreenOpensTheLobby) {
   EXPECT_FALSE(toggle("Winter")->interactable());
 }
 
-// Both term tables hold the lobby's terms, each with a text.
 TEST(OnlineLobbyTermsTest, EnglishAndGermanHoldEveryTermOfTheLobby) {
   auto read = [](const std::string& lang) {
     std::ifstream in(CatalogLoader::assetRoot() + "/i18n/" + lang + "/online_lobby.json");
     return nlohmann::json::parse(in);
   };
   const nlohmann::json en = read("en"), de = read("de");
-  std::set<std::string> enKeys, deKeys;
-  for (const auto& [k, v] : en.items()) {
-    enKeys.insert(k);
-    EXPECT_FALSE(v.get<std::string>().empty()) << k;
-  }
-  for (const auto& [k, v] : de.items()) {
-    deKeys.insert(k);
-    EXPECT_FALSE(v.get<std::string>().empty()) << k;
-  }
-  EXPECT_EQ(enKeys, deKeys);
+  // A term either file holds is known in both languages (the English text of a
+  // term the menus share may live in another file), and never empty.
+  for (const nlohmann::json* table : {&en, &de})
+    for (const auto& [k, v] : table->items()) {
+      EXPECT_FALSE(v.get<std::string>().empty()) << k;
+      EXPECT_TRUE(engine::Localization::has(k, "en")) << k;
+      EXPECT_TRUE(engine::Localization::has(k, "de")) << k;
+    }
   for (const char* term : {"findopponent", "roomnotunlockedshort", "firstwhoreachscore", "firstwhoreachdistance",
                            "multiplayergametype", "multiplayer_servererror", "error", "Level", "cancel", "ok",
                            "searchingopponent", "onlinelobby"}) {
