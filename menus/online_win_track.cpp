@@ -92,7 +92,7 @@ void OnlineWinTrack::SetMultiplayerInformation() {
   engine::log::info("currentMapWinCount : {}", currentMapWinCount);
   if (mapLabel) {
     std::string name = Localization::get("map_" + MenuRules::mapTerm(map));
-    mapLabel->setText(OnlineLobbyRules::replaceAll(Localization::get("onlinetrackmap"), "{0}",
+    mapLabel->setText(OnlineLobbyRules::replaceAll(Localization::get(mapLabelTerm), "{0}",
                                                    name.empty() ? enumName(map) : name) +
                       "  <color=#fac828>" + std::to_string(currentMapWinCount) + "</color>");
   }

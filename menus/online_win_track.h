@@ -32,6 +32,7 @@ class OnlineWinTrack {
   // Each button has its own image and a child image "icon", and may have a child text "amount".
   engine::Button *rewardButton1 = nullptr, *rewardButton2 = nullptr, *rewardButton3 = nullptr;
   engine::Text* mapLabel = nullptr;  // optional: whose track it is, and the wins so far
+  std::string mapLabelTerm = "onlinetrackmap";  // its text; "{0}" stands for the map's name
   // The icons of the rewards, by kind.
   std::string coinIcon = "icon_coin", silverCaseIcon, goldCaseIcon;
 

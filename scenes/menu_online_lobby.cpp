@@ -48,7 +48,7 @@ constexpr MapType kRoomMaps[] = {MapType::City, MapType::Village, MapType::Winte
 constexpr float kRoomWidth = 280, kRoomHeight = 200, kRoomGap = 16;
 constexpr float kContentWidth = 4 * kRoomWidth + 3 * kRoomGap;  // 1168
 constexpr float kRoomsY = -(MenuLayout::topBarHeight + 80 + kRoomHeight / 2);
-constexpr float kTrackHeight = 152;
+constexpr float kTrackHeight = 152;  // the wide track's
 constexpr float kTrackY = kRoomsY - kRoomHeight / 2 - 12 - kTrackHeight / 2;
 
 // ---------------------------------------------------------------- the win track
@@ -56,14 +56,41 @@ constexpr float kTrackY = kRoomsY - kRoomHeight / 2 - 12 - kTrackHeight / 2;
 // The bar's segments end at these fills; the reward points sit in the gaps.
 constexpr float kPointAt[] = {0.19f, 0.619f, 1.0f};
 
+// The measures of the track: wide under the lobby's rooms, narrow in the map
+// screen's room panel (shorter captions, smaller buttons whose case names wrap).
+struct TrackShape {
+  float height, captionX, captionY;
+  int captionFont;
+  const char *mapTerm, *endsTerm;
+  float endsWidth, timeWidth;
+  int endsFont;
+  float barLeft, barRight, barY, pointSize;
+  int pointFont;
+  Vector2 buttonSize;
+  float buttonBelow, iconSize;
+  int amountFont;
+};
+constexpr TrackShape kWideTrack{152, 24, -26, 24, "onlinetrackmap", "onlineseasonends", 260, 120, 18,
+                                48, 144, -64, 44, 20, {216, 56}, 52, 40, 22};
+constexpr TrackShape kNarrowTrack{136, 20, -18, 18, "onlinetrackwins", "onlineseasonendsshort", 80, 96, 16,
+                                  16, 66, -58, 32, 16, {120, 48}, 46, 24, 16};
+const TrackShape& shapeFor(float width) { return width < 720 ? kNarrowTrack : kWideTrack; }
+
 // A reward's button: its icon and amount, which the track fills for the shown map.
-engine::Button* rewardButton(GameObject* panel, int index, float x, float y, std::function<void(int)> collect) {
-  auto* b = B::button(panel, "reward" + std::to_string(index + 1), {0, 1}, {x, y}, {216, 56}, "button_green", "");
+engine::Button* rewardButton(GameObject* panel, const TrackShape& shape, int index, float x, float y,
+                             std::function<void(int)> collect) {
+  auto* b =
+      B::button(panel, "reward" + std::to_string(index + 1), {0, 1}, {x, y}, shape.buttonSize, "button_green", "");
   // Not reached: a dark grey; collected: half transparent (drawn by the track).
   b->colors.disabled = Color(0.32f, 0.34f, 0.4f, 1);
-  B::decor(uiNode("icon", b->gameObject(), {0, 0.5f}, {34, 0}, {40, 40}), "icon_coin", UiPalette::coinColor);
-  uiText(uiNode("amount", b->gameObject(), {0, 0.5f}, {62, 0}, {146, 48}, {0, 0.5f}), "", 22, TextAnchor::MiddleLeft,
-         Color::white(), true);
+  const float iconX = shape.buttonSize.x > 150 ? 34 : 6 + shape.iconSize / 2;
+  B::decor(uiNode("icon", b->gameObject(), {0, 0.5f}, {iconX, 0}, {shape.iconSize, shape.iconSize}), "icon_coin",
+           UiPalette::coinColor);
+  const float amountX = iconX + shape.iconSize / 2 + (shape.buttonSize.x > 150 ? 8 : 6);
+  auto* amount = uiText(uiNode("amount", b->gameObject(), {0, 0.5f}, {amountX, 0},
+                               {shape.buttonSize.x - amountX - 4, shape.buttonSize.y - 4}, {0, 0.5f}),
+                        "", shape.amountFont, TextAnchor::MiddleLeft, Color::white(), true);
+  amount->wrap = true;
   B::onClick(b, [collect, index] {
     MenuSoundManager::play(SoundEffectId::UI_CLICK);
     collect(index);
@@ -74,20 +101,25 @@ engine::Button* rewardButton(GameObject* panel, int index, float x, float y, std
 // The track inside `panel` (its width): caption, countdown, bar, points and buttons.
 void buildTrack(GameObject* panel, float width, OnlineWinTrack& track, engine::Text** mapLabel,
                 std::function<void(int)> collect) {
+  const TrackShape& shape = shapeFor(width);
   track.setRewards(ensureCoreServices().onlineRewards);
   track.silverCaseIcon = MenuSprites::silverCase;
   track.goldCaseIcon = MenuSprites::goldCase;
 
-  auto* caption = uiNode("caption", panel, {0, 1}, {24, -26}, {width - 480, 36}, {0, 0.5f});
-  *mapLabel = uiText(caption, "", 24, TextAnchor::MiddleLeft, Color::white(), true);
-  auto* ends = uiNode("endsCaption", panel, {1, 1}, {-150, -26}, {260, 30}, {1, 0.5f});
-  uiTerm(ends, "onlineseasonends", 18, TextAnchor::MiddleRight, UiLook::dim, false);
-  auto* left = uiNode("remainingTime", panel, {1, 1}, {-24, -26}, {120, 36}, {1, 0.5f});
-  track.remainingTimeText = uiText(left, "72:00:00", 24, TextAnchor::MiddleRight, UiLook::gold, true);
+  track.mapLabelTerm = shape.mapTerm;
+  const float endsRight = shape.captionX + shape.timeWidth + 10;
+  const float captionWidth = width - shape.captionX - endsRight - shape.endsWidth;
+  auto* caption = uiNode("caption", panel, {0, 1}, {shape.captionX, shape.captionY}, {captionWidth, 36}, {0, 0.5f});
+  *mapLabel = uiText(caption, "", shape.captionFont, TextAnchor::MiddleLeft, Color::white(), true);
+  auto* ends = uiNode("endsCaption", panel, {1, 1}, {-endsRight, shape.captionY}, {shape.endsWidth, 30}, {1, 0.5f});
+  uiTerm(ends, shape.endsTerm, shape.endsFont, TextAnchor::MiddleRight, UiLook::dim, false);
+  auto* left = uiNode("remainingTime", panel, {1, 1}, {-shape.captionX, shape.captionY}, {shape.timeWidth, 36},
+                      {1, 0.5f});
+  track.remainingTimeText = uiText(left, "72:00:00", shape.captionFont, TextAnchor::MiddleRight, UiLook::gold, true);
 
-  // The last point stands at the bar's end, its button (216 wide) under it inside the panel.
-  const float barLeft = 48, barWidth = width - barLeft - 144, barY = -64;
-  auto* back = uiNode("barBack", panel, {0, 1}, {barLeft, barY}, {barWidth, 16}, {0, 0.5f});
+  // The last point stands at the bar's end, its button under it inside the panel.
+  const float barWidth = width - shape.barLeft - shape.barRight, barY = shape.captionY + shape.barY + 26;
+  auto* back = uiNode("barBack", panel, {0, 1}, {shape.barLeft, barY}, {barWidth, 16}, {0, 0.5f});
   B::decor(back, "bar", Color::fromBytes(18, 20, 28));
   auto* line = uiStretched("rewardLine", back);
   track.rewardLine = B::decor(line, "bar", UiPalette::coinColor);
@@ -98,18 +130,19 @@ void buildTrack(GameObject* panel, float width, OnlineWinTrack& track, engine::T
   engine::Image** points[] = {&track.rewardPoint1, &track.rewardPoint2, &track.rewardPoint3};
   engine::Button** buttons[] = {&track.rewardButton1, &track.rewardButton2, &track.rewardButton3};
   for (int i = 0; i < 3; ++i) {
-    const float x = barLeft + kPointAt[i] * barWidth;
-    auto* point = uiNode("rewardPoint" + std::to_string(i + 1), panel, {0, 1}, {x, barY}, {44, 44});
+    const float x = shape.barLeft + kPointAt[i] * barWidth;
+    auto* point = uiNode("rewardPoint" + std::to_string(i + 1), panel, {0, 1}, {x, barY},
+                         {shape.pointSize, shape.pointSize});
     *points[i] = B::decor(point, "circle", kPoint);
     auto* active = uiStretched("active", point);
     B::decor(active, "circle", kReached)->setEnabled(false);
-    B::label(active, "Text", "", 20, TextAnchor::MiddleCenter, Color::white(), true);
-    *buttons[i] = rewardButton(panel, i, x, barY - 52, collect);
+    B::label(active, "Text", "", shape.pointFont, TextAnchor::MiddleCenter, Color::white(), true);
+    *buttons[i] = rewardButton(panel, shape, i, x, barY - shape.buttonBelow, collect);
   }
 }
 
 GameObject* trackPanel(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, float width) {
-  auto* panel = uiNode(name, parent, anchor, pos, {width, kTrackHeight});
+  auto* panel = uiNode(name, parent, anchor, pos, {width, shapeFor(width).height});
   uiImage(panel, "panel", UiLook::panel);
   return panel;
 }

@@ -13,6 +13,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menus/map_mode_screen.h"
 #include "menus/online_lobby_screen.h"
 #include "menus/online_room_card.h"
 #include "race/opponent_finder.h"
@@ -150,6 +153,49 @@ TEST_F(OnlineLobbyPicturesTest, TheTrackWithACollectableAndACollectedReward) {
                   static_cast<int>(collected.x) + 100, static_cast<int>(collected.y) + 25, green),
             200)
       << "the collected one half transparent";
+}
+
+// The map screen's room carries the narrow track of the map it shows, between
+// the room's figures and its find button, on a 16:9 and a 21:9 window alike.
+TEST_F(OnlineLobbyPicturesTest, TheMapScreensRoomShowsItsMapsTrackAboveTheFindButton) {
+  struct Window {
+    int width, height;
+    const char* png;
+  };
+  for (const Window w : {Window{1280, 720, "map_room_track.png"}, Window{1680, 720, "map_room_track_21x9.png"}}) {
+    SCOPED_TRACE(w.png);
+    engine::Screen::setSize(w.width, w.height);
+    returningRider();
+    store.setFloat("playerLevel", 14.5f);
+    store.setInt("Village_currentRace", 3);
+    store.setInt("multiplayerMap1WonCount", 12);  // Village's counter
+    open();
+    click("Canvas/MainMenu/PlayButton");
+    step(2);
+    const std::string screen = "Canvas/MapModeScreen/container/";
+    click(screen + "mapScroll/mapImage/modes/Multiplayer");
+    step(2);
+    auto d = testing_support::renderFrame("redline-online-lobby", w.png, w.width, w.height);
+    ASSERT_NE(d, nullptr);
+
+    const std::string room = screen + "panels/roomInfoContainer/room/";
+    ASSERT_EQ(GameRoot::currentLevelType, MapType::Village) << "the map shown is the root's";
+    const std::string caption = at(room + "OnlineWinRewardsPanel/caption")->getComponent<engine::Text>()->text();
+    EXPECT_NE(caption.find(">12<"), std::string::npos) << caption;
+    EXPECT_TRUE(at(room + "OnlineWinRewardsPanel/reward1")->getComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(at(room + "OnlineWinRewardsPanel/reward2")->getComponent<engine::Button>()->interactable());
+
+    auto rect = [&](const std::string& path) { return at(room + path)->getComponent<engine::RectTransform>()->canvasRect(); };
+    const engine::UiRect prize = rect("prize"), track = rect("OnlineWinRewardsPanel"), find = rect("findButton");
+    EXPECT_GE(prize.y, track.yMax()) << "the figures stand above the track";
+    EXPECT_GE(track.y, find.yMax()) << "the track stands above the find button";
+    const engine::UiRect panel = at(screen + "panels/roomInfoContainer")->getComponent<engine::RectTransform>()->canvasRect();
+    for (const char* reward : {"reward1", "reward2", "reward3"}) {
+      const engine::UiRect r = rect(std::string("OnlineWinRewardsPanel/") + reward);
+      EXPECT_GE(r.x, panel.x) << reward;
+      EXPECT_LE(r.xMax(), panel.xMax()) << reward;
+    }
+  }
 }
 
 TEST_F(OnlineLobbyPicturesTest, TheRoomCardAndItsInfoPopup) {
