@@ -24,7 +24,7 @@
 #include "menus/online_lobby_screen.h"
 #include "menus/profile_dialog.h"
 #include "menus/recommend_gift_page.h"
-#include "menus/settings_screen.h"
+#include "menus/settings_screen_builder.h"
 #include "menus/starter_pack_popup.h"
 #include "menus/store_screen_builder.h"
 #include "scenes/main_menu_parts.h"
@@ -148,8 +148,7 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
                                         back();
                                         s->Hide();
                                       }));
-  note(panel<SettingsScreen>(canvas, "SettingsScreen", "settings", size,
-                             [](SettingsScreen* s) { s->buttonCloseClicked(); }));
+  buildSettingsScreen(canvas);
   buildLeaderBoardScreen(canvas);
   buildStoreScreen(canvas);
   buildProfileDialog(canvas);
