@@ -18,6 +18,7 @@
 #include "engine/core/asset_paths.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "platform/url_opener.h"
 
 namespace game {
 
@@ -625,6 +626,17 @@ Loaded<std::vector<CountryEntry>> CatalogLoader::loadCountries(const std::string
   });
 }
 
+Loaded<std::string> CatalogLoader::loadMoreGamesUrl(const std::string& path) {
+  return guarded<std::string>([&] {
+    Json json = readFile(path);
+    Entry root(json, path, "");
+    std::string url = root.text("url");
+    root.require(platform::UrlOpener::isWebAddress(url), "\"url\" must be an http or https address");
+    root.done();
+    return url;
+  });
+}
+
 namespace {
 
 std::string lower(std::string text) {
@@ -709,6 +721,7 @@ Loaded<GameData> CatalogLoader::loadGameData(const std::string& root) {
   take(loadWeatherSlots(join(root, catalog_files::weatherSlots)), out.value.weatherSlots);
   take(loadControlModes(join(root, catalog_files::controlModes)), out.value.controlMappings);
   take(loadCountries(join(root, catalog_files::countries)), out.value.countries);
+  take(loadMoreGamesUrl(join(root, catalog_files::moreGames)), out.value.moreGamesUrl);
   if (!out.ok()) {
     out.value = GameData{};
     return out;

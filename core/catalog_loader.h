@@ -42,6 +42,7 @@ struct GameData {
   std::vector<WeatherSlot> weatherSlots;
   std::vector<ControlModeMapping> controlMappings;
   std::vector<CountryEntry> countries;
+  std::string moreGamesUrl;  // the page of the maker's other games
 };
 
 namespace catalog_files {
@@ -53,6 +54,7 @@ inline constexpr const char* casePrizes = "case_prizes.json";
 inline constexpr const char* weatherSlots = "weather_slots.json";
 inline constexpr const char* controlModes = "control_modes.json";
 inline constexpr const char* countries = "countries.json";
+inline constexpr const char* moreGames = "more_games.json";
 inline constexpr const char* countryTerms = "i18n/en/countries.json";
 inline constexpr const char* terms = "i18n/en/catalog.json";
 inline constexpr const char* syncedDefaults = "synced_settings_default.json";
@@ -78,6 +80,8 @@ class CatalogLoader {
   static Loaded<std::vector<ControlModeMapping>> loadControlModes(const std::string& path);
   // The country table: codes unique, each flag a known layout with the colours it needs.
   static Loaded<std::vector<CountryEntry>> loadCountries(const std::string& path);
+  // The more-games page's address: an http or https address.
+  static Loaded<std::string> loadMoreGamesUrl(const std::string& path);
 
   // Every file of a data folder, with the checks that span files (rivals on the
   // roster, the terms the catalogues show), the default synced settings and the
