@@ -152,9 +152,9 @@ SettingsScreen* buildSettingsScreen(GameObject* canvas) {
   auto* row = buttons->addComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 24;
   row->childAlignment = TextAnchor::MiddleCenter;
-  auto* restore = B::button(buttons, "restoreButton", {0.5f, 0.5f}, {0, 0}, {320, 60}, "button_grey", "restorepurchases", 26);
+  auto* restore = B::button(buttons, "restoreButton", {0.5f, 0.5f}, {0, 0}, {360, 60}, "button_grey", "restorepurchases", 26);
   B::onClick(restore, [screen] { screen->RestorePurchase(); });
-  auto* reset = B::button(buttons, "resetButton", {0.5f, 0.5f}, {0, 0}, {320, 60}, "button_red", "resetgame", 26);
+  auto* reset = B::button(buttons, "resetButton", {0.5f, 0.5f}, {0, 0}, {360, 60}, "button_red", "resetgame", 26);
   B::onClick(reset, [screen] { screen->buttonResetGameClicked(); });
   screen->resetButton = reset->gameObject();
 

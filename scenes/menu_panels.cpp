@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/raw_image.h"
@@ -101,8 +102,13 @@ void buildExitDialog(GameObject* canvas) {
   auto* apps = uiPlaced("exitApps", p.body, {0, 30}, {696, 176});
   uiTerm(uiNode("caption", apps, {0.5f, 1}, {0, -14}, {696, 28}), "exitapps", 18, TextAnchor::MiddleCenter, UiLook::dim,
          false);
+  // The slots shown stand in the middle of the row.
+  auto* slots = uiPlaced("slots", apps, {0, -16}, {696, 140});
+  auto* row = slots->addComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 20;
+  row->childAlignment = TextAnchor::MiddleCenter;
   for (int i = 0; i < 3; ++i) {
-    auto* slot = uiPlaced("app" + std::to_string(i), apps, {-220.0f + 220.0f * i, -16}, {200, 140});
+    auto* slot = uiPlaced("app" + std::to_string(i), slots, {0, 0}, {200, 140});
     ExitAppItemView view;
     view.container = slot;
     uiImage(slot, "button", UiLook::card);

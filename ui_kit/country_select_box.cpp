@@ -105,6 +105,7 @@ void CountrySelectBox::showChoice() {
 CountrySelectBox* CountrySelectBox::build(GameObject* parent, const std::string& name, engine::Vector2 pos,
                                           engine::Vector2 size) {
   auto* go = uiPlaced(name, parent, pos, size);
+  go->setActive(false);  // wakes once its parts are there
   uiImage(go, "button", kBox);
   auto* box = go->addComponent<CountrySelectBox>();
   auto* flagGo = uiNode("flag", go, {0, 0.5f}, {40, 0}, {48, 32});
@@ -135,6 +136,7 @@ CountrySelectBox* CountrySelectBox::build(GameObject* parent, const std::string&
            TextAnchor::MiddleLeft, Color::white(), false);
     return row;
   };
+  go->setActive(true);
   return box;
 }
 

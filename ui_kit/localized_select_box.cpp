@@ -82,6 +82,7 @@ void LocalizedSelectBox::optionSelected(SelectBoxOption* selectedOption) {
 LocalizedSelectBox* LocalizedSelectBox::build(GameObject* parent, const std::string& name, engine::Vector2 pos,
                                               engine::Vector2 size) {
   auto* go = uiPlaced(name, parent, pos, size);
+  go->setActive(false);  // wakes once its parts are there
   uiImage(go, "button", kBox);
   auto* box = go->addComponent<LocalizedSelectBox>();
   UiBuild::label(go, "label", "", 24, TextAnchor::MiddleLeft, Color::white(), true, false, 16);
@@ -100,6 +101,7 @@ LocalizedSelectBox* LocalizedSelectBox::build(GameObject* parent, const std::str
       UiBuild::label(row, "label", "", 24, TextAnchor::MiddleLeft, Color::white(), false, false, 16);
     return row;
   };
+  go->setActive(true);
   return box;
 }
 

@@ -36,7 +36,10 @@ class LocalizedSelectBox : public SelectBoxBase {
   void optionSelected(SelectBoxOption* selectedOption) override;
   const std::string& selectedValue() const override { return value; }
 
-  void awake() override { Init(); }
+  // A box woken before its owner gave it options builds its rows at first use.
+  void awake() override {
+    if (!options.empty()) Init();
+  }
 
   // A box under `parent` (its "label", "bg", "list" and "list/contents"), centred at `pos`.
   static LocalizedSelectBox* build(engine::GameObject* parent, const std::string& name, engine::Vector2 pos,

@@ -81,7 +81,7 @@ void SelectBoxBase::onPointerClick(const engine::PointerEventData&) {
 }
 
 void SelectBoxBase::open() {
-  Init();
+  if (!label) Init();  // rows not built yet
   GameObject* canvas = findCanvasParent();
   if (!canvas || !list) return;
   if (bg) {

@@ -28,11 +28,13 @@ void expectInOrder(const std::string& out, const std::vector<std::string>& story
   }
 }
 
-// Boot waits a second (60 frames) before the first scene; a map or mission
+// Boot waits a second (60 frames) before the first scene (a new player's is
+// the intro, skipped here); a map or mission
 // chosen loads the race 2 s (120 frames) later; its countdown takes 3 s more.
 TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   const std::string dir = makeTempDir("redline-menu");
-  std::ofstream(dir + "/play.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+  std::ofstream(dir + "/play.txt") << "70 click IntroUI/SkipButton\n"
+                                   << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                    << "90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                    << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
                                    << "240 key down UpArrow\n"

@@ -189,7 +189,8 @@ std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r
 // Where the menu's objects are in a 1280x720 window, as the game itself lists
 // them ("dump-ui <path> at <x> <y>") on a headless run of the same first launch.
 std::map<std::string, std::pair<int, int>> menuCentres(const std::string& dir) {
-  std::ofstream(dir + "/dump.txt") << "79 dump-ui\n80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+  std::ofstream(dir + "/dump.txt") << "65 dump-ui\n70 click IntroUI/SkipButton\n"
+                                   << "79 dump-ui\n80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                    << "85 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n95 dump-ui\n";
   auto run = testing_support::runRedline({"--headless", "--fast", "--frames", "100", "--data-dir", dir + "/dump",
                                           "--input-script", dir + "/dump.txt"});
@@ -206,6 +207,7 @@ TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
   const std::string dir = testing_support::makeTempDir("redline-window");
   const auto centres = menuCentres(dir);
   const std::vector<std::pair<std::string, std::string>> clicks = {
+      {"IntroUI/SkipButton", "mainmenu scene started"},
       {"Canvas/ProfileDialog/container/box/body/okButton", "hide: Scenario"},
       {"Canvas/MainMenu/Modes/BtnFreeRide", "menu screen: FREERIDE_MENU"},
       {"Canvas/FreeRideMapSelectScreen/container/maps/Village", "Loading scene \"game\""}};
@@ -220,13 +222,13 @@ TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
              {"DISPLAY=" + *display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"},
              dir + "/game.log");
   ASSERT_TRUE(game.started());
-  // Boot, the intro's stand-in, then the menu. Slow machines and the sanitizer pass get time.
-  ASSERT_TRUE(game.waitForOutput("mainmenu scene started", 90s)) << game.output();
+  // Boot, then the first launch's intro. Slow machines and the sanitizer pass get time.
+  ASSERT_TRUE(game.waitForOutput("scenario_1 starts", 90s)) << game.output();
   std::string window = xdotool(*display, "search --sync --name '^Redline$'");
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty()) << "no window named Redline on the display\n" << game.output();
 
-  // The mouse, as a player moves it: the first launch's OK, free ride, the Village.
+  // The mouse, as a player moves it: the intro's skip, the first launch's OK, free ride, the Village.
   // A press may beat the screen's wiring, so each is pressed until the game answers.
   for (const auto& [path, after] : clicks) {
     const auto [x, y] = centres.at(path);

@@ -165,11 +165,13 @@ TEST(RedlineCli, AnInputScriptWithABadLineIsRefused) {
   fs::remove_all(dir);
 }
 
-// The boot scene waits a second (60 frames), then the menu is up under the
-// first launch's profile dialog; a map chosen loads the race 2 s (120 frames) later.
+// The boot scene waits a second (60 frames), then the first launch's intro
+// plays until skipped, and the menu is up under the profile dialog; a map
+// chosen loads the race 2 s (120 frames) later.
 TEST(RedlineCli, ScriptedClicksThroughTheMenuStartAFreeRide) {
   auto dir = makeTempDir();
-  std::ofstream(dir + "/click.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+  std::ofstream(dir + "/click.txt") << "70 click IntroUI/SkipButton\n"
+                                    << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                     << "90 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                     << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n";
   auto r = runRedline({"--headless", "--fast", "--frames", "240", "--data-dir", dir, "--input-script", dir + "/click.txt"});
