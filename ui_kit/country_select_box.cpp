@@ -3,13 +3,11 @@
 #include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/i18n/localization.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "ui_kit/empty_graphic.h"
 #include "ui_kit/select_box_option.h"
 #include "ui_kit/select_box_resize_notifier.h"
 #include "ui_kit/ui_build.h"
@@ -21,10 +19,6 @@ using engine::GameObject;
 using engine::TextAnchor;
 
 namespace {
-
-const Color kBox = Color::fromBytes(46, 50, 66);
-const Color kList = Color::fromBytes(24, 26, 36);
-const Color kRow = Color(1, 1, 1, 0.05f);
 
 void showFlag(engine::Image* image, const CountryInfo* country) {
   if (!image) return;
@@ -104,22 +98,12 @@ void CountrySelectBox::showChoice() {
 
 CountrySelectBox* CountrySelectBox::build(GameObject* parent, const std::string& name, engine::Vector2 pos,
                                           engine::Vector2 size) {
-  auto* go = uiPlaced(name, parent, pos, size);
-  go->setActive(false);  // wakes once its parts are there
-  uiImage(go, "button", kBox);
+  GameObject* go = buildFrame(parent, name, pos, size);
   auto* box = go->addComponent<CountrySelectBox>();
-  auto* flagGo = uiNode("flag", go, {0, 0.5f}, {40, 0}, {48, 32});
-  uiImage(flagGo, "square")->raycastTarget = false;
-  auto* text = uiNode("label", go, {0, 0.5f}, {80, 0}, {size.x - 120, size.y}, {0, 0.5f});
-  uiText(text, "", 24, TextAnchor::MiddleLeft, Color::white(), true);
-  uiImage(uiNode("arrow", go, {1, 0.5f}, {-26, 0}, {24, 24}), "icon_arrow_down", Color(1, 1, 1, 0.8f))->raycastTarget =
-      false;
-  auto* bg = uiStretched("bg", go, false);
-  bg->addComponent<EmptyGraphic>();
-  bg->addComponent<engine::Button>();
-  auto* list = uiNode("list", go, {0, 0}, {0, -4}, {size.x, 0}, {0, 1}, false);
-  uiImage(list, "button", kList);
-  auto* mask = uiStretched("mask", list);
+  uiImage(uiNode("flag", go, {0, 0.5f}, {40, 0}, {48, 32}), "square")->raycastTarget = false;
+  uiText(uiNode("label", go, {0, 0.5f}, {80, 0}, {size.x - 120, size.y}, {0, 0.5f}), "", 24, TextAnchor::MiddleLeft,
+         Color::white(), true);
+  auto* mask = uiStretched("mask", go->find("list"));
   uiImage(mask, "square", Color::clear());  // takes the drags that scroll the list
   mask->addComponent<engine::RectMask2D>();
   auto* scroll = mask->addComponent<engine::ScrollRect>();
@@ -129,8 +113,7 @@ CountrySelectBox* CountrySelectBox::build(GameObject* parent, const std::string&
   scroll->viewport = engine::RectTransform::of(mask);
   contents->addComponent<SelectBoxResizeNotifier>()->parentSelectBox = box;
   box->listItem = [](GameObject* rows) {
-    auto* row = GameObject::create("item", rows, false);
-    uiImage(row, "button", kRow);
+    GameObject* row = buildRow(rows);
     uiImage(uiNode("flag", row, {0, 0.5f}, {40, 0}, {48, 32}), "square")->raycastTarget = false;
     uiText(uiNode("label", row, {0, 0.5f}, {80, 0}, {360, CountrySelectBox::kRowHeight}, {0, 0.5f}), "", 24,
            TextAnchor::MiddleLeft, Color::white(), false);

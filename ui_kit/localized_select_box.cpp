@@ -2,11 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/i18n/localized_text.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "ui_kit/empty_graphic.h"
 #include "ui_kit/select_list_resize_notifier.h"
 #include "ui_kit/ui_build.h"
 
@@ -15,14 +12,6 @@ namespace game {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-
-namespace {
-
-const Color kBox = Color::fromBytes(46, 50, 66);
-const Color kList = Color::fromBytes(24, 26, 36);
-const Color kRow = Color(1, 1, 1, 0.05f);
-
-}  // namespace
 
 std::string LocalizedSelectBox::rawText(const std::string& v) const {
   auto it = optionTexts.find(v);
@@ -81,24 +70,14 @@ void LocalizedSelectBox::optionSelected(SelectBoxOption* selectedOption) {
 
 LocalizedSelectBox* LocalizedSelectBox::build(GameObject* parent, const std::string& name, engine::Vector2 pos,
                                               engine::Vector2 size) {
-  auto* go = uiPlaced(name, parent, pos, size);
-  go->setActive(false);  // wakes once its parts are there
-  uiImage(go, "button", kBox);
+  GameObject* go = buildFrame(parent, name, pos, size);
   auto* box = go->addComponent<LocalizedSelectBox>();
   UiBuild::label(go, "label", "", 24, TextAnchor::MiddleLeft, Color::white(), true, false, 16);
-  uiImage(uiNode("arrow", go, {1, 0.5f}, {-26, 0}, {24, 24}), "icon_arrow_down", Color(1, 1, 1, 0.8f))->raycastTarget =
-      false;
-  auto* bg = uiStretched("bg", go, false);
-  bg->addComponent<EmptyGraphic>();
-  bg->addComponent<engine::Button>();
-  auto* list = uiNode("list", go, {0, 0}, {0, -4}, {size.x, 0}, {0, 1}, false);
-  uiImage(list, "button", kList);
-  auto* contents = uiStretched("contents", list);
+  auto* contents = uiStretched("contents", go->find("list"));
   contents->addComponent<SelectListResizeNotifier>()->parentSelectBox = box;
   box->listItem = [](GameObject* rows) {
-    auto* row = GameObject::create("item", rows, false);
-    uiImage(row, "button", kRow);
-      UiBuild::label(row, "label", "", 24, TextAnchor::MiddleLeft, Color::white(), false, false, 16);
+    GameObject* row = buildRow(rows);
+    UiBuild::label(row, "label", "", 24, TextAnchor::MiddleLeft, Color::white(), false, false, 16);
     return row;
   };
   go->setActive(true);

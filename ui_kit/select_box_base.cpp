@@ -5,8 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui_kit/empty_graphic.h"
 #include "ui_kit/ui_build.h"
 
 namespace game {
@@ -18,6 +20,9 @@ using engine::Vector2;
 namespace {
 
 constexpr engine::Color kChosen{0.98f, 0.824f, 0.157f, 1};  // the titles' gold
+const engine::Color kBox = engine::Color::fromBytes(46, 50, 66);
+const engine::Color kList = engine::Color::fromBytes(24, 26, 36);
+const engine::Color kRow = engine::Color(1, 1, 1, 0.05f);
 
 // Re-parents `go` and sets its rect so it covers `canvasRect` (canvas units) there.
 void placeOnCanvas(GameObject* go, GameObject* parent, const engine::UiRect& canvasRect, Vector2 pivot) {
@@ -135,6 +140,25 @@ void SelectBoxBase::resizeContents() {
   auto* rt = RectTransform::of(list);
   const float contents = RectTransform::of(listContents)->rect().height;
   rt->setSize({rt->rect().width, std::min(contents, maxHeight)});
+}
+
+GameObject* SelectBoxBase::buildFrame(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+  auto* go = uiPlaced(name, parent, pos, size);
+  go->setActive(false);
+  uiImage(go, "button", kBox);
+  uiImage(uiNode("arrow", go, {1, 0.5f}, {-26, 0}, {24, 24}), "icon_arrow_down", engine::Color(1, 1, 1, 0.8f))
+      ->raycastTarget = false;
+  auto* bg = uiStretched("bg", go, false);
+  bg->addComponent<EmptyGraphic>();
+  bg->addComponent<engine::Button>();
+  uiImage(uiNode("list", go, {0, 0}, {0, -4}, {size.x, 0}, {0, 1}, false), "button", kList);
+  return go;
+}
+
+GameObject* SelectBoxBase::buildRow(GameObject* rows) {
+  auto* row = GameObject::create("item", rows, false);
+  uiImage(row, "button", kRow);
+  return row;
 }
 
 void SelectBoxBase::onDestroy() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_handler.h"
@@ -54,6 +55,11 @@ class SelectBoxBase : public engine::Component, public engine::PointerHandler, p
   engine::GameObject* addRow(const std::string& name, size_t index);
   // Rows laid out: the contents as tall as they are.
   void finishRows(size_t count);
+  // The look both lists share, for their builders: the box (inactive, to wake
+  // once its parts are there) with its arrow, its backdrop and its list, and a row.
+  static engine::GameObject* buildFrame(engine::GameObject* parent, const std::string& name, engine::Vector2 pos,
+                                        engine::Vector2 size);
+  static engine::GameObject* buildRow(engine::GameObject* rows);
 
  private:
   void open();
