@@ -135,8 +135,8 @@ std::shared_ptr<AnimationClip> rideClip() {
   };
   const Path bike = [=](float t) { return Vector3{bikeX(t), 0, bikeZ(t)}; };
   ride(*clip, "bike", t0, t1, bike);
-  // Behind the bike, then ahead of it looking back at the police.
-  const auto turn = [](float t) { return smooth(0, 1, 14.8f, 15.8f, t); };
+  // Behind the bike; then, cut through black, ahead of it looking back at the police.
+  const auto turn = [](float t) { return t < 14.8f ? 0.0f : 1.0f; };
   film(*clip, t0, t1,
        [=](float t) {
          return blend({bikeX(t) * 0.6f, 2.3f, bikeZ(t) - 6.5f}, {bikeX(t) + 2.2f, 1.5f, bikeZ(t) + 7}, turn(t));
@@ -156,6 +156,8 @@ std::shared_ptr<AnimationClip> rideClip() {
   });
   move(*clip, "police3", t0, t1, constant({kLaneOuter, 0, kHidden}));
   sirens(*clip, t0, t1);
+  clip->addEvent(14.4f, "hideScreen(0.3)");
+  clip->addEvent(15.0f, "openScreen(0.6)");
   clip->addEvent(16.5f, "hideScreen(1)");
   clip->addEvent(17.5f, "goToMenu");
   clip->setLength(t1);

@@ -89,7 +89,9 @@ void buildProfileDialog(GameObject* canvas) {
   country->maxHeight = 4.5f * CountrySelectBox::kRowHeight;  // a half row below says the list goes on
   B::keep(p.root, country->eventListener.subscribe([dialog](const std::string& v) { dialog->countryChanged(v); }));
   dialog->countrySelectBox = country;
-  auto* ok = B::button(p.body, "okButton", {0.5f, 0.5f}, {0, -110}, {240, 76}, "button_green", "ok", 30);
+  auto* cancel = B::button(p.body, "cancelButton", {0.5f, 0.5f}, {-130, -110}, {220, 76}, "button_grey", "cancel", 30);
+  B::onClick(cancel, [dialog] { dialog->buttonCancelClicked(); });
+  auto* ok = B::button(p.body, "okButton", {0.5f, 0.5f}, {130, -110}, {220, 76}, "button_green", "ok", 30);
   B::onClick(ok, [dialog] { dialog->buttonOkClicked(); });
 }
 

@@ -94,6 +94,9 @@ void CountrySelectBox::showChoice() {
   const CountryInfo* country = currentOption ? getCountryDataFromCode(currentOption->value) : nullptr;
   label->setText(engine::Localization::get(country ? country->code : "choosecountry"));
   showFlag(flag, country);
+  // Without a flag the words take its place.
+  auto* rt = engine::RectTransform::of(label->gameObject());
+  rt->setAnchoredPosition({country && flag ? 80.0f : 20.0f, rt->anchoredPosition().y});
 }
 
 CountrySelectBox* CountrySelectBox::build(GameObject* parent, const std::string& name, engine::Vector2 pos,

@@ -63,7 +63,7 @@ TEST_F(MenuDialogsTest, AFirstLaunchProposesANameThatCancelStoresAndThatCannotCh
   EXPECT_LE(number, 99999);
   EXPECT_TRUE(dialog->nameInput->interactable());
 
-  click("Canvas/ProfileDialog/container/box/closeButton");  // the dialog's cancel
+  click("Canvas/ProfileDialog/container/box/body/cancelButton");
   EXPECT_FALSE(ProfileDialog::isOpen());
   EXPECT_EQ(profile()->playerName(), proposed);
 
