@@ -4,6 +4,7 @@
 #include "core/synced_settings.h"
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
+#include "services/purchase_grants.h"
 
 namespace game {
 
@@ -17,13 +18,6 @@ void giveBike(PlayerProfile& profile, const std::string& model) {
 
 }  // namespace
 
-const char* RestoredPurchase::planKey(const std::string& productId) {
-  if (productId == "vip_basic") return "vipBasicPurchased";
-  if (productId == "vip_premium") return "vipPremiumPurchased";
-  if (productId == "vip_ultimate") return "vipUltimatePurchased";
-  return nullptr;
-}
-
 bool RestoredPurchase::grant(const std::string& productId, PlayerProfile& profile, const SyncedSettings& synced) {
   if (productId == "com.starter_pack") {
     if (!synced.starterPack) {
@@ -34,8 +28,8 @@ bool RestoredPurchase::grant(const std::string& productId, PlayerProfile& profil
     profile.setInstallTimeStamp(1);  // the offer is over
     return true;
   }
-  if (const char* key = planKey(productId)) {
-    engine::Prefs::setString(key, "true");
+  if (const PurchaseGrants::VipPlan* plan = PurchaseGrants::vipPlanFor(productId)) {
+    engine::Prefs::setString(plan->flagKey, "true");
     engine::Prefs::flush();
     return true;
   }

@@ -13,8 +13,6 @@ class PlayerProfile;
 class SyncedSettings;
 
 struct RestoredPurchase {
-  // The store keys of the three plans, by product id ("vip_basic" -> "vipBasicPurchased").
-  static const char* planKey(const std::string& productId);
   // Grants what `productId` entitles to; false when it entitles to nothing.
   static bool grant(const std::string& productId, PlayerProfile& profile, const SyncedSettings& synced);
 };

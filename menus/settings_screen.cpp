@@ -15,6 +15,7 @@
 #include "menus/main_menu_controller.h"
 #include "menus/restored_purchase.h"
 #include "services/games_service_manager.h"
+#include "services/purchase_manage.h"
 #include "ui_kit/localized_select_box.h"
 #include "ui_kit/message_popup.h"
 #include "ui_kit/shared_screens.h"
@@ -24,11 +25,15 @@ namespace game {
 
 namespace {
 
-// The store's restore. The desktop's simulated store restores nothing yet, so
-// the request is only logged; each product it would restore goes to `restored`.
-void askStoreToRestore(const std::function<void(const std::string&)>& restored) {
-  (void)restored;
-  engine::log::info("Restore purchases: the store has no purchases to restore");
+// The store's restore: each product it restores goes to `restored`.
+void askStoreToRestore(std::function<void(const std::string&)> restored) {
+  auto* purchases = PurchaseManage::instance();
+  if (!purchases) {
+    engine::log::warn("Restore purchases: no purchase manager in this scene");
+    return;
+  }
+  purchases->IsRestore = true;
+  purchases->RestorePurchases(std::move(restored));
 }
 
 template <typename K, typename V>

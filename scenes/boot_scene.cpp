@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "scenes/core_services.h"
+#include "scenes/service_objects.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ GameRoot* addGameRootObject() {
   root->leaderBoardCountries = FlagPictures::leaderBoardCountries();
   root->countries = FlagPictures::countryTable(data.countries);
   object->setActive(true);
+  ensureServiceObjects();
   return root;
 }
 

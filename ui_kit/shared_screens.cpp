@@ -18,6 +18,7 @@ void resetSharedScreenLinks() {
   LoadingScreenLink::display = nullptr;
   LoadingScreenLink::hide = nullptr;
   LoadingScreenLink::isOpen = nullptr;
+  DailyBonusScreenLink::dailyBonusTickets = DailyBonusScreenLink::defaultTickets;
 }
 
 namespace {

@@ -165,9 +165,15 @@ const Sprite* SpriteRegistry::find(const std::string& name) {
   return (g_sprites[name] = std::move(sprite)).get();
 }
 
+const Sprite* SpriteRegistry::findOptional(const std::string& name) {
+  if (auto it = g_sprites.find(name); it != g_sprites.end()) return it->second.get();
+  auto sprite = build(name);
+  return sprite ? (g_sprites[name] = std::move(sprite)).get() : nullptr;
+}
+
 void SpriteRegistry::add(Sprite sprite) {
   std::string name = sprite.name;
-  g_sprites[name] = std::make_unique<Sprite>(std::move(sprite));
+  if (!g_sprites.count(name)) g_sprites[name] = std::make_unique<Sprite>(std::move(sprite));
 }
 
 bool SpriteRegistry::namedColor(const std::string& name, Color& out) {
@@ -176,6 +182,13 @@ bool SpriteRegistry::namedColor(const std::string& name, Color& out) {
     return true;
   }
   return !name.empty() && name[0] == '#' && Color::parseHex(name, out);
+}
+
+std::vector<const Sprite*> SpriteRegistry::folder(const std::string& prefix) {
+  std::vector<const Sprite*> out;
+  for (auto it = g_sprites.lower_bound(prefix); it != g_sprites.end() && it->first.starts_with(prefix); ++it)
+    out.push_back(it->second.get());
+  return out;
 }
 
 std::vector<std::string> SpriteRegistry::shapeNames() { return {"panel", "button", "frame", "bar", "circle", "square"}; }

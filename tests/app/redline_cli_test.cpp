@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/store/sqlite_store.h"
 #include "tests/support/run_redline.h"
 
 using testing_support::makeTempDir;
@@ -165,16 +166,23 @@ TEST(RedlineCli, AnInputScriptWithABadLineIsRefused) {
   fs::remove_all(dir);
 }
 
-// The boot scene waits a second (60 frames), then the first launch's intro
-// plays until skipped, and the menu is up under the profile dialog; a map
-// chosen loads the race 2 s (120 frames) later.
+// The boot scene waits a second (60 frames), then the menu is up under the
+// first launch's profile dialog; a map chosen loads the race 2 s (120 frames) later.
 TEST(RedlineCli, ScriptedClicksThroughTheMenuStartAFreeRide) {
   auto dir = makeTempDir();
-  std::ofstream(dir + "/click.txt") << "70 click IntroUI/SkipButton\n"
-                                    << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+  {
+    // A new rider who has a bike already and has seen the intro: the coach's first guide is not due.
+    auto store = engine::SqliteStore::open(dir);
+    store->setInt("scenarioVideo", 0);
+    store->setString("lastSelectedCarModel", "aprilia_sm750");
+    store->setInt("trainingScenario", 0);
+    store->flush();
+  }
+  std::ofstream(dir + "/click.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                     << "90 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                     << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n";
-  auto r = runRedline({"--headless", "--fast", "--frames", "240", "--data-dir", dir, "--input-script", dir + "/click.txt"});
+  // The pre-race panel's 5 s, then the loading screen's 2 s.
+  auto r = runRedline({"--headless", "--fast", "--frames", "560", "--data-dir", dir, "--input-script", dir + "/click.txt"});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("dump-ui Canvas/MainMenu/PlayButton at 640 644"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Loading scene \"game\""), std::string::npos) << r.output;

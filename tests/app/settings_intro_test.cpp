@@ -66,21 +66,28 @@ void keep(const std::string& picture) {
 TEST(RedlineSettingsAndIntro, AFirstLaunchSkipsTheIntroChoosesItsSettingsAndQuitsAndTheNextStartShowsThem) {
   const std::string dir = makeTempDir("redline-settings");
   // The intro loads on frame 61; a click's press and release take two frames.
-  std::ofstream(dir + "/first.txt") << "66 click IntroUI/SkipButton\n"
-                                    << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
-                                    << "90 click Canvas/MainMenu/SettingsButton\n"
-                                    << "100 click " << kBody << "sfxToggle\n"
-                                    << "110 click " << kBody << "languageList\n"
-                                    << "120 click Canvas/languageListOptions/contents/de\n"
-                                    << "130 click " << kBody << "qualityList\n"
-                                    << "140 click Canvas/qualityListOptions/contents/low\n"
-                                    << "150 click " << kBody << "controlList\n"
-                                    << "160 click Canvas/controlListOptions/contents/buttons\n"
-                                    << "170 click " << kBody << "speedUnitMPH\n"
-                                    << "180 click Canvas/SettingsScreen/container/box/closeButton\n"
-                                    << "190 back\n"
-                                    << "200 click Canvas/ExitDialog/container/box/body/QuitButton\n";
-  auto first = runRedline({"--headless", "--fast", "--seed", "3", "--frames", "600", "--data-dir", dir,
+  // After the name, the first launch's guide is read (six taps) and followed
+  // into the garage, and back leads home again.
+  std::ofstream script(dir + "/first.txt");
+  script << "66 click IntroUI/SkipButton\n"
+         << "80 click Canvas/ProfileDialog/container/box/body/okButton\n";
+  for (int f = 160; f <= 210; f += 10) script << f << " click Canvas/TutorialTrainer/container/box\n";
+  script << "280 click Canvas/TutorialTrainer/container/eventButton\n"
+         << "300 back\n"
+         << "320 click Canvas/MainMenu/SettingsButton\n"
+         << "330 click " << kBody << "sfxToggle\n"
+         << "340 click " << kBody << "languageList\n"
+         << "350 click Canvas/languageListOptions/contents/de\n"
+         << "360 click " << kBody << "qualityList\n"
+         << "370 click Canvas/qualityListOptions/contents/low\n"
+         << "380 click " << kBody << "controlList\n"
+         << "390 click Canvas/controlListOptions/contents/buttons\n"
+         << "400 click " << kBody << "speedUnitMPH\n"
+         << "410 click Canvas/SettingsScreen/container/box/closeButton\n"
+         << "420 back\n"
+         << "430 click Canvas/ExitDialog/container/box/body/QuitButton\n";
+  script.close();
+  auto first = runRedline({"--headless", "--fast", "--seed", "3", "--frames", "700", "--data-dir", dir,
                            "--input-script", dir + "/first.txt"});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::string& out = first.output;
@@ -102,6 +109,9 @@ TEST(RedlineSettingsAndIntro, AFirstLaunchSkipsTheIntroChoosesItsSettingsAndQuit
     EXPECT_EQ(store->getInt("controlMode", -1), 2);
     EXPECT_EQ(store->getInt("speedUnitKMH", -1), 0);
     EXPECT_EQ(store->getString("name", "").rfind("Rider ", 0), 0u);
+    // The next day's login bonus would open over the home screen.
+    store->setString("nextLoginBonusDate", "2099-01-01");
+    store->flush();
   }
 
   // Again on the same folder: the menu at once, in German, with what was chosen.
@@ -167,6 +177,7 @@ TEST(RedlineSettingsAndIntro, TheExitQuestionShowsTheAppsOfTheSettingsWithTheirI
     store->setString("name", "Rider 5555");
     store->setInt("scenarioVideo", 0);
     store->setInt("trainingScenario", 0);
+    store->setString("lastSelectedCarModel", "aprilia_sm750");
     store->setString("nextLoginBonusDate", "2099-01-01");
     store->flush();
   }

@@ -35,9 +35,10 @@ std::map<std::string, std::string> table(const std::string& code) {
   return terms;
 }
 
-// "{7}", "%1", "(.)": what the game fills in.
+// "{7}", "%1", "(.)", "[name]": what the game fills in; "*" between two lines
+// and "<"...">" round a highlight: what it lays out.
 std::multiset<std::string> placeholders(const std::string& text) {
-  static const std::regex mark(R"(\{\d+\}|%\d|\(\.\))");
+  static const std::regex mark(R"(\{\d+\}|%\d|\(\.\)|\[\w+\]|\*|<|>)");
   std::multiset<std::string> out;
   for (std::sregex_iterator it(text.begin(), text.end(), mark), end; it != end; ++it) out.insert(it->str());
   return out;
