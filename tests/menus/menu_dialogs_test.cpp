@@ -2,6 +2,7 @@
 // apps, the more-games page, and what a restored purchase gives back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <chrono>
@@ -21,12 +22,15 @@
 #include "menus/profile_dialog.h"
 #include "menus/restored_purchase.h"
 #include "menus/settings_screen.h"
+#include "platform/app_store.h"
 #include "platform/device_info.h"
 #include "platform/url_opener.h"
 #include "platform/web_view.h"
 #include "tests/menus/menu_scene_fixture.h"
 #include "tests/support/frame_picture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/run_redline.h"
+#include "services/purchase_manage.h"
 #include "ui_kit/country_select_box.h"
 
 using namespace game;
@@ -295,6 +299,35 @@ TEST_F(MenuDialogsTest, TheScreensRestoreGrantsFromTheRootsSettings) {
   SettingsScreen::instance()->OnCostMoneySuccess("com.promo_7");
   EXPECT_TRUE(profile()->isCarPurchased("bmw_s1000rr"));
   EXPECT_EQ(profile()->lastSelectedCarModel(), "bmw_s1000rr");
+}
+
+// The settings' button asks the game's purchase manager, whose store hands
+// back what the player owns: the promotion's bike comes back, a coin pack
+// gives nothing again.
+TEST_F(MenuDialogsTest, TheRestoreButtonGivesBackWhatTheStoreHolds) {
+  const std::string dir = testing_support::makeTempDir("redline-restore");
+  std::filesystem::create_directories(dir + "/store");
+  std::ofstream(dir + "/store/transactions.json")
+      << R"({"transactions": [], "owned": ["com.zkp.coin_5", "com.promo_7"]})";
+  returningRider();
+  load();
+  auto store = std::make_unique<platform::AppStore>(platform::StoreAnswer::Approve, dir + "/store");
+  store->answerSeconds = store->handOverSeconds = 0;
+  ASSERT_TRUE(PurchaseManage::instance());
+  PurchaseManage::instance()->setStore(std::move(store));
+  GameRoot::instance()->syncedData.promotions = {
+      {"7", "", "bmw_s1000rr", false, "com.promo_7", "", "", "", false}};
+  step();
+  ASSERT_TRUE(stepUntil([] { return PurchaseManage::instance()->isInited(); }, 120));
+  const int coins = profile()->coins();
+  click("Canvas/MainMenu/SettingsButton");
+  step(2);
+  click("Canvas/SettingsScreen/container/box/body/buttons/restoreButton");
+  ASSERT_TRUE(stepUntil([&] { return profile()->isCarPurchased("bmw_s1000rr"); }, 120));
+  EXPECT_EQ(profile()->lastSelectedCarModel(), "bmw_s1000rr");
+  step(10);
+  EXPECT_EQ(profile()->coins(), coins);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
