@@ -1,5 +1,4 @@
-// The menu's titled panels: the screens still to come (career map, garage,
-// online lobby), the pop-ups the home screen opens, the profile dialog, the
+// The menu's titled panels: the screens still to come (garage, online lobby), the pop-ups the home screen opens, the profile dialog, the
 // exit question and the store. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
@@ -15,14 +14,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/case_opening_screen.h"
-#include "menus/custom_race_screen.h"
 #include "menus/daily_bonus_screen.h"
 #include "menus/daily_login_bonus_screen.h"
 #include "menus/daily_race_popup.h"
 #include "menus/exit_dialog.h"
 #include "menus/garage_screen.h"
 #include "menus/main_menu_controller.h"
-#include "menus/map_mode_screen.h"
 #include "menus/more_games_controller_full.h"
 #include "menus/online_lobby_screen.h"
 #include "menus/profile_dialog.h"
@@ -153,13 +150,6 @@ void buildMoreGamesScreen() {
 void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
   const Vector2 size{720, 400};
   {
-    MapModeScreen* screen = nullptr;
-    TitledPanel p = panel<MapModeScreen>(canvas, "MapModeScreen", "mode_career", size,
-                                         [](MapModeScreen* s) { s->buttonBackClicked(); }, &screen);
-    screen->mapTitle = headline(p, 50);
-    note(p, "comingsoon", -30);
-  }
-  {
     GarageScreen* garage = nullptr;
     TitledPanel p = panel<GarageScreen>(canvas, "GarageScreen", "garage", size, [controller](GarageScreen*) {
       controller->buttonGarageBackClicked();
@@ -170,10 +160,7 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
   }
   note(panel<OnlineLobbyScreen>(canvas, "OnlineLobbyScreen", "mode_online", size,
                                 [](OnlineLobbyScreen* s) { s->OnButtonBackClicked(); }));
-  note(panel<CustomRaceScreen>(canvas, "CustomRaceScreen", "mode_custom", size, [](CustomRaceScreen* s) {
-    back();
-    s->hide();
-  }));
+  buildCustomRaceScreen(canvas);
   note(panel<DailyRacePopup>(canvas, "DailyRacePopup", "mode_daily", size, [](DailyRacePopup* s) { s->OnButtonClose(); }));
   note(panel<DailyBonusScreen>(canvas, "DailyBonusScreen", "dailybonus", size, [](DailyBonusScreen* s) {
     back();
