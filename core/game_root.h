@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "core/synced_settings.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+
+namespace engine {
+class UiTexture;
+}
 
 namespace game {
 
@@ -44,7 +49,7 @@ class GameRoot : public engine::Component {
   static inline WeatherType currentWeatherType = WeatherType::Day;
   static inline LaneType currentLaneType = LaneType::Oneway;
   static inline std::string playerCar;
-  static inline std::string playerCarPhoto;  // picture resource or texture name
+  static inline std::shared_ptr<engine::UiTexture> playerCarPhoto;  // the player's bike, drawn for the versus card
   static inline bool shouldForwardToGarage = false;
   static inline bool shouldForwardToMission = false;
   static inline bool shouldForwardToMap = false;

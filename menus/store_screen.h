@@ -37,6 +37,9 @@ class StoreScreen : public engine::Component {
   // `force` closes without the back sound.
   void hide(bool force);
   void closeClicked() { hide(false); }
+  // The coin tab's toggle (the garage presses it for a big shortfall); counted until the store has its tabs.
+  void tabCoinsClicked(bool state) { coinTabClicks += state ? 1 : 0; }
+  int coinTabClicks = 0;
 
   void awake() override;
   void onDestroy() override;

@@ -9,6 +9,7 @@ void OpponentFinder::reset() {
   SelectedRoomType = {};
   GameData = nullptr;
   saveGameCalls = 0;
+  CarData = {};
 }
 
 static const bool registered = engine::ProcessState::add("OpponentFinder", [] { OpponentFinder::reset(); });

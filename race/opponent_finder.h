@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bike_snapshot.h"
 #include "core/online_room_type.h"
 #include "race/bike_controller.h"
 
@@ -27,6 +28,8 @@ class OpponentFinder {
   static inline OnlineRoomType SelectedRoomType;
   static inline OnlineMatch* GameData = nullptr;
   static inline int saveGameCalls = 0;
+  // The player's loadout as the garage and the showroom last published it.
+  static inline BikeSnapshot CarData;
 
   static void SaveGame(const std::vector<unsigned char>& /*carPositions*/,
                        const std::vector<unsigned char>& /*ingameData*/, bool /*didWin*/, bool /*didFinish*/) {

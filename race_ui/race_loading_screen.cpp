@@ -11,7 +11,9 @@
 #include "engine/core/random.h"
 #include "engine/i18n/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "race/opponent_finder.h"
 #include "race_ui/result_formats.h"
 #include "ui_kit/shared_screens.h"
 
@@ -131,6 +133,14 @@ void RaceLoadingScreen::setRacers(bool isOnlineMode) {
   if (auto* profile = PlayerProfile::instance())
     setText(player.level, Localization::get("Level") + " " + std::to_string(profile->playerLevel()));
   setSprite(player.stars, star, true);
+  // The player's bike as the garage last published its loadout; the picture is kept for the race's results.
+  setText(player.pr, std::to_string(OpponentFinder::CarData.CarPR));
+  if (auto picture = BikePortraitLink::of(OpponentFinder::CarData)) GameRoot::playerCarPhoto = picture;
+  if (playerCar) playerCar->setTexture(GameRoot::playerCarPhoto);
+  if (player.car && GameRoot::playerCarPhoto) {
+    player.car->setTexture(GameRoot::playerCarPhoto);
+    player.car->preserveAspect = true;
+  }
   setActive(player.container, true);
 
   setActive(opponent.container, false);

@@ -1,5 +1,5 @@
-// The menu's titled panels: the screens still to come (career map, garage,
-// online lobby), the pop-ups the home screen opens, the profile dialog, the
+// The menu's titled panels: the screens still to come (career map, online
+// lobby), the pop-ups the home screen opens, the profile dialog, the
 // exit question and the store. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
@@ -17,7 +17,6 @@
 #include "menus/daily_login_bonus_screen.h"
 #include "menus/daily_race_popup.h"
 #include "menus/exit_dialog.h"
-#include "menus/garage_screen.h"
 #include "menus/main_menu_controller.h"
 #include "menus/map_mode_screen.h"
 #include "menus/more_games_controller_full.h"
@@ -100,7 +99,7 @@ void buildExitDialog(GameObject* canvas) {
 
 }  // namespace
 
-void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
+void buildMenuPanels(GameObject* canvas, MainMenuController* /*controller*/) {
   const Vector2 size{720, 400};
   {
     MapModeScreen* screen = nullptr;
@@ -108,15 +107,6 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
                                          [](MapModeScreen* s) { s->buttonBackClicked(); }, &screen);
     screen->mapTitle = headline(p, 50);
     note(p, "comingsoon", -30);
-  }
-  {
-    GarageScreen* garage = nullptr;
-    TitledPanel p = panel<GarageScreen>(canvas, "GarageScreen", "garage", size, [controller](GarageScreen*) {
-      controller->buttonGarageBackClicked();
-    }, &garage);
-    garage->bikeLabel = headline(p, 50);
-    note(p, "comingsoon", -30);
-    controller->garageController = garage;
   }
   note(panel<OnlineLobbyScreen>(canvas, "OnlineLobbyScreen", "mode_online", size,
                                 [](OnlineLobbyScreen* s) { s->OnButtonBackClicked(); }));

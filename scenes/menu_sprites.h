@@ -19,6 +19,10 @@ struct MenuSprites {
   static constexpr const char* ticket = "Menu/ticket";
   static constexpr const char* backdrop = "Menu/backdrop";
   static constexpr const char* missionMap = "Menu/mission_map";
+  // The garage's icons: the photo button, the colour and tyre tabs.
+  static constexpr const char* camera = "Menu/camera";
+  static constexpr const char* paint = "Menu/paint";
+  static constexpr const char* tyre = "Menu/tyre";
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ void resetSharedScreenLinks() {
   LoadingScreenLink::display = nullptr;
   LoadingScreenLink::hide = nullptr;
   LoadingScreenLink::isOpen = nullptr;
+  BikePortraitLink::render = nullptr;
+  BikePortraitLink::renderModel = nullptr;
 }
 
 namespace {
