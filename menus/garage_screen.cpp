@@ -291,6 +291,10 @@ void GarageScreen::displaySelectedCar() {
 
   updateCarStats();
   cleanDecalsTiresColors();
+  // A list left open while the carousel turns shows the new bike's items, not an empty panel.
+  if (colorsTab.container && colorsTab.container->activeSelf()) updateCarColors();
+  if (decalsTab.container && decalsTab.container->activeSelf()) updateCarDecals();
+  if (tiresTab.container && tiresTab.container->activeSelf()) updateCarTires();
   updateCarUpgrades();
   if (lastSelectedUsableDecal) setCarDecal(currentCar, *lastSelectedUsableDecal);
   if (lastSelectedUsableTires) setCarTire(currentCar, *lastSelectedUsableTires);
@@ -641,6 +645,7 @@ void GarageScreen::fillList(GarageTab& tab, const engine::Prefab* entryTemplate,
         }
         picture->setActive(tex != nullptr);
       }
+      setActive(image ? image->find("none") : nullptr, !item.hasSkin());
     } else {
       if (auto* img = image ? image->getComponent<engine::Image>() : nullptr) img->setColor(item.mainColor);
       if (auto* spec = image ? image->find("specular") : nullptr)

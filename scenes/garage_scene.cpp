@@ -84,10 +84,11 @@ GameObject* buildEntry(GameObject* parent, const std::string& name, bool decal) 
     auto* none = uiStretched("none", image);
     uiTerm(none, "plaindecal", 18, TextAnchor::MiddleCenter, UiLook::dim, false);
   } else {
-    auto* spec = uiNode("specular", image, {0.5f, 1}, {0, -10}, {118, 8});
+    // The paint's sheen: a thin highlight along the top and a glint in its corner.
+    auto* spec = uiNode("specular", image, {0.5f, 1}, {0, -8}, {110, 4});
     B::decor(spec, "bar");
-    auto* gloss = uiNode("reflection", image, {0, 1}, {34, -26}, {36, 10});
-    B::decor(gloss, "bar");
+    auto* gloss = uiNode("reflection", image, {0, 1}, {20, -20}, {14, 14});
+    B::decor(gloss, "circle");
   }
   auto* price = uiNode("price", entry, {0.5f, 0}, {0, 22}, {140, 32});
   uiText(price, "", 20, TextAnchor::MiddleCenter, UiPalette::coinColor, true);

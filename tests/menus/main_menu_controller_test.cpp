@@ -26,23 +26,6 @@ namespace {
 class MainMenuControllerTest : public MenuSceneFixture {
  protected:
   PlayerProfile* profile() { return PlayerProfile::instance(); }
-  std::string popupTitle() {
-    auto* p = MessagePopup::instance();
-    return MessagePopup::isOpen() && p->titleLabel ? p->titleLabel->text() : "";
-  }
-  // Presses the popup's button of that colour where a player would.
-  void answerPopup(MessageButtonColor color) {
-    auto* p = MessagePopup::instance();
-    ASSERT_TRUE(MessagePopup::isOpen());
-    const engine::Sprite* want = color == MessageButtonColor::YELLOW ? p->yellowSprite : p->graySprite;
-    for (auto& b : p->activeButtons)
-      if (b.buttonSprite->sprite() == want) {
-        auto* rt = b.gameObject->getComponent<engine::RectTransform>();
-        testing_support::UiDriver(*app).click(rt->canvas()->canvasToScreen(rt->canvasRect().center()));
-        return;
-      }
-    FAIL() << "no button of that colour";
-  }
 };
 
 TEST_F(MainMenuControllerTest, WithoutANameTheProfileDialogOpensAndNothingElseIsQueued) {
