@@ -704,58 +704,43 @@ void GarageScreen::cleanDecalsTiresColors() {
 
 // ---------------------------------------------------------------- choosing an item
 
-void GarageScreen::buttonColorClicked(ColorItem& color) {
+template <typename Item>
+void GarageScreen::choose(Item& item, SoundEffectId sound, Item*& lastUsable, Item* stored,
+                          void (BikeModel::*store)(const Item&) const,
+                          void (GarageScreen::*paintOn)(BikeController*, Item&)) {
   BikeModel* bike = shownBike();
   auto* p = profile();
   if (!bike || !p) return;
-  if (&color == currentGarageItem || (&color == storedColor(*bike) && !currentGarageItem)) return;
-  play(SoundEffectId::UI_SPRAY);
-  if (color.price > 0 && !p->isGarageItemPurchased(bike->model, color)) {
-    activatePurchaseBar(static_cast<GarageItem*>(&color));
-    setCarColor(currentCar, color);
+  if (&item == currentGarageItem || (&item == stored && !currentGarageItem)) return;
+  play(sound);
+  if (item.price > 0 && !p->isGarageItemPurchased(bike->model, item)) {
+    activatePurchaseBar(static_cast<GarageItem*>(&item));
+    (this->*paintOn)(currentCar, item);
     return;
   }
-  lastSelectedUsableColor = &color;
-  bike->setLastSelectedColor(color);
+  lastUsable = &item;
+  (bike->*store)(item);
   disablePurchaseBar();
   currentCarChanged(bike->model);
-  setCarColor(currentCar, color);
+  (this->*paintOn)(currentCar, item);
+}
+
+void GarageScreen::buttonColorClicked(ColorItem& color) {
+  if (BikeModel* bike = shownBike())
+    choose(color, SoundEffectId::UI_SPRAY, lastSelectedUsableColor, storedColor(*bike), &BikeModel::setLastSelectedColor,
+           &GarageScreen::setCarColor);
 }
 
 void GarageScreen::buttonDecalClicked(DecalItem& decal) {
-  BikeModel* bike = shownBike();
-  auto* p = profile();
-  if (!bike || !p) return;
-  if (&decal == currentGarageItem || (&decal == storedDecal(*bike) && !currentGarageItem)) return;
-  play(SoundEffectId::UI_STICKER);
-  if (decal.price > 0 && !p->isGarageItemPurchased(bike->model, decal)) {
-    activatePurchaseBar(static_cast<GarageItem*>(&decal));
-    setCarDecal(currentCar, decal);
-    return;
-  }
-  lastSelectedUsableDecal = &decal;
-  bike->setLastSelectedDecal(decal);
-  disablePurchaseBar();
-  currentCarChanged(bike->model);
-  setCarDecal(currentCar, decal);
+  if (BikeModel* bike = shownBike())
+    choose(decal, SoundEffectId::UI_STICKER, lastSelectedUsableDecal, storedDecal(*bike),
+           &BikeModel::setLastSelectedDecal, &GarageScreen::setCarDecal);
 }
 
 void GarageScreen::buttonTireClicked(TireItem& tire) {
-  BikeModel* bike = shownBike();
-  auto* p = profile();
-  if (!bike || !p) return;
-  if (&tire == currentGarageItem || (&tire == storedTire(*bike) && !currentGarageItem)) return;
-  play(SoundEffectId::UI_WRENCH);
-  if (tire.price > 0 && !p->isGarageItemPurchased(bike->model, tire)) {
-    activatePurchaseBar(static_cast<GarageItem*>(&tire));
-    setCarTire(currentCar, tire);
-    return;
-  }
-  lastSelectedUsableTires = &tire;
-  bike->setLastSelectedTire(tire);
-  disablePurchaseBar();
-  currentCarChanged(bike->model);
-  setCarTire(currentCar, tire);
+  if (BikeModel* bike = shownBike())
+    choose(tire, SoundEffectId::UI_WRENCH, lastSelectedUsableTires, storedTire(*bike), &BikeModel::setLastSelectedTire,
+           &GarageScreen::setCarTire);
 }
 
 // ---------------------------------------------------------------- painting

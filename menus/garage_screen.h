@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/game_types.h"
 #include "core/garage_item.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -157,6 +158,10 @@ class GarageScreen : public MenuPanel<GarageScreen> {
                 void (GarageScreen::*onTap)(Item&));
   template <typename Item>
   void paint(BikeController* car, std::vector<Item>& items, Item& applied);
+  // A tapped item: previewed when it is for sale, else made the bike's choice.
+  template <typename Item>
+  void choose(Item& item, SoundEffectId sound, Item*& lastUsable, Item* stored,
+              void (BikeModel::*store)(const Item&) const, void (GarageScreen::*paintOn)(BikeController*, Item&));
   engine::Routine DelayCurrentCarClone();
   engine::Routine firstBikeFollowUp();
   engine::SubscriptionSet subscriptions_;

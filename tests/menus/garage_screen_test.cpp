@@ -1,8 +1,10 @@
 // The garage in the built menu scene, worked by clicks: the carousel, buying
 // bikes and items, previews on the model, the upgrades, the shortfall message
 // and the store it leads to, the tabs and the loadout it publishes.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/bike_model.h"
@@ -10,6 +12,9 @@
 #include "core/game_root.h"
 #include "core/player_profile.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input_script.h"
+#include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -274,6 +279,35 @@ TEST_F(GarageScreenTest, ABikeInAFreePeriodIsTheRidersAndShowsTheHoursLeft) {
   EXPECT_EQ(text("testDrive/text"), "Free to ride for 3 more hours");
   EXPECT_EQ(profile()->lastSelectedCarModel(), "yamaha_mt07");
   EXPECT_TRUE(shown(kGarage + "tabs/ColorsTab"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GarageScreenTest, DraggingTheShowroomTurnsTheCameraAndDraggingAListDoesNot) {
+  inGarage("aprilia_sm750", 0);
+  engine::Transform& cam = garage()->showroomCamera->transform();
+  const float yaw0 = cam.eulerAngles().y;
+  testing_support::UiDriver(*app).drag({700, 300}, {900, 300}, 10);
+  step(30);
+  const float yaw1 = cam.eulerAngles().y;
+  EXPECT_GT(std::fabs(yaw1 - yaw0), 5.0f) << "the showroom turned";
+
+  click(kGarage + "tabs/ColorsTab");
+  step(120);  // the turn has glided to a stop
+  const float yaw2 = cam.eulerAngles().y;
+  const engine::Vector2 from = testing_support::UiDriver(*app).centreOf(kGarage + "colors");
+  testing_support::UiDriver(*app).drag(from, from + engine::Vector2{-300, 0}, 10, false);
+  EXPECT_TRUE(GarageScreen::isScrollerDragging);
+  EXPECT_NEAR(cam.eulerAngles().y, yaw2, 0.5f) << "the list's drag leaves the camera alone";
+  std::string error;
+  auto release = engine::InputScript::parse(
+      fmt::format("{} pointer up {} {}\n", engine::Time::frameCount() + 1, from.x - 300, from.y), error);
+  ASSERT_TRUE(release) << error;
+  app->setInputScript(std::move(*release));
+  step(2);
+  EXPECT_FALSE(GarageScreen::isScrollerDragging);
 }
 
 }  // namespace
