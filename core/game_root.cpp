@@ -19,7 +19,7 @@ const bool g_registered = engine::ProcessState::add("GameRoot", [] {
   GameRoot::currentWeatherType = WeatherType::Day;
   GameRoot::currentLaneType = LaneType::Oneway;
   GameRoot::playerCar.clear();
-  GameRoot::playerCarPhoto.reset();
+  GameRoot::playerCarPhoto.clear();
   GameRoot::shouldForwardToGarage = GameRoot::shouldForwardToMission = GameRoot::shouldForwardToMap = false;
   GameRoot::shouldForwardToRaces = GameRoot::shouldForwardToMultiplayer = GameRoot::shouldForwardToStore = false;
   GameRoot::shouldForwardToRooms = false;

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +17,6 @@
 #include "core/synced_settings.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-
-namespace engine {
-class UiTexture;
-}
 
 namespace game {
 
@@ -49,7 +44,7 @@ class GameRoot : public engine::Component {
   static inline WeatherType currentWeatherType = WeatherType::Day;
   static inline LaneType currentLaneType = LaneType::Oneway;
   static inline std::string playerCar;
-  static inline std::shared_ptr<engine::UiTexture> playerCarPhoto;  // the player's bike, drawn for the versus card
+  static inline std::string playerCarPhoto;  // picture resource or texture name
   static inline bool shouldForwardToGarage = false;
   static inline bool shouldForwardToMission = false;
   static inline bool shouldForwardToMap = false;

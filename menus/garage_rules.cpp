@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "core/bike_model.h"
+#include "core/amount_format.h"
 #include "core/bike_snapshot.h"
 #include "core/game_root.h"
 #include "core/garage_item.h"
 #include "core/player_profile.h"
 #include "race/opponent_finder.h"
-#include "ui_kit/number_text.h"
 
 namespace game {
 
@@ -81,9 +81,9 @@ GarageRules::StatSheet GarageRules::statSheet(const BikeModel& bike) {
   return s;
 }
 
-std::string GarageRules::upgradePriceText(int price) { return NumberText::coinMark + NumberText::grouped(price); }
+std::string GarageRules::upgradePriceText(int price) { return AmountFormat::coinMark + AmountFormat::number(price); }
 
-std::string GarageRules::priceText(int price) { return NumberText::coins(price); }
+std::string GarageRules::priceText(int price) { return AmountFormat::coins(price); }
 
 void GarageRules::publishLoadout(const BikeModel& bike) {
   GameRoot::playerCar = bike.model;

@@ -434,7 +434,7 @@ void GarageScreen::buyShownBike(BikeModel& bike) {
   startRoutine(firstBikeFollowUp());
   if (bike.model == GarageRules::selfMotoBikeModel) TutorialTrainer::display(TrainerTopic::SelfMoto, nullptr, 60, true, 0);
   AnalyticsSink::LogEvent("bikePurchased" + bike.model);
-  GamesServiceManager::Instance().SaveToCloud();
+  if (auto* games = GamesServiceManager::Instance()) games->SaveToCloud();
 }
 
 engine::Routine GarageScreen::firstBikeFollowUp() {

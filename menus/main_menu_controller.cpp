@@ -41,6 +41,7 @@
 #include "menus/settings_screen.h"
 #include "menus/starter_pack_popup.h"
 #include "menus/store_screen.h"
+#include "platform/games_service_view.h"
 #include "platform/review_flow.h"
 #include "platform/url_opener.h"
 #include "race/opponent_finder.h"
@@ -590,6 +591,9 @@ struct Closable {
 };
 
 const Closable kClosables[] = {
+    // The games service's own view covers everything, the leaderboard screen included.
+    {[] { return platform::GamesServiceView::current() != nullptr; },
+     [] { platform::GamesServiceView::current()->close(); }},
     {[] { return MessagePopup::isOpen(); }, [] { MessagePopup::hide(); }},
     {[] { return StoreScreen::isOpen(); }, [] { StoreScreen::instance()->hide(false); }},
     {[] { return PhotoModeScreen::isOpen(); }, [] { PhotoModeScreen::instance()->buttonPictureCloseClicked(); }},

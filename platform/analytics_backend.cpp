@@ -16,6 +16,16 @@ const bool g_registered = engine::ProcessState::add("AnalyticsBackend", [] { g_s
 
 void AnalyticsBackend::setSink(Sink sink) { g_sink = std::move(sink); }
 
+AnalyticsBackend::DependencyStatus AnalyticsBackend::checkDependencies() {
+  if (g_sink) return DependencyStatus::Available;
+  std::ofstream out(engine::DataFolder::file("analytics.jsonl"), std::ios::app);
+  return out ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+}
+
+const char* AnalyticsBackend::statusName(DependencyStatus status) {
+  return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
+}
+
 void AnalyticsBackend::record(const std::string& name, const nlohmann::ordered_json& params) {
   (void)g_registered;
   nlohmann::ordered_json line;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game_root.h"
+#include "core/mission_catalog.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,7 +19,9 @@
 #include "race/opponent_finder.h"
 #include "race/race_countdown.h"
 #include "race/race_input.h"
+#include "services/analytics_sink.h"
 #include "ui_kit/shared_screens.h"
+#include "services/game_center_manager.h"
 
 namespace game {
 
@@ -69,6 +72,7 @@ void resetStatics() {
   RaceSession::isRecording = true;
   RaceSession::multiplayerDataCar.clear();
   RaceSession::multiplayerDataEvents.clear();
+  RaceSession::nextIngameData.reset();
   RaceSession::gameMode = GameMode::FreeRide;
   RaceSession::laneType = LaneType::Oneway;
   RaceSession::continueOfferOpen = false;
@@ -83,6 +87,8 @@ void resetStatics() {
   RaceSession::missionJudged.clear();
   RaceSession::tutorialDue.clear();
   RaceSession::rivalRaceEnded.clear();
+  RaceSession::onlineFinished.clear();
+  RaceSession::onlineRaceEnded.clear();
 }
 const bool registered = engine::ProcessState::add("RaceSession", resetStatics);
 }  // namespace
@@ -135,6 +141,7 @@ void RaceSession::buildRace() {
   isRecording = true;
   multiplayerDataCar.clear();
   multiplayerDataEvents.clear();
+  nextIngameData.reset();
   PlayerProfile* profile = PlayerProfile::instance();
   if (profile && !profile->lastSelectedCarModel().empty()) GameRoot::playerCar = profile->lastSelectedCarModel();
   GameMode m = GameRoot::currentGameType;
@@ -157,11 +164,17 @@ void RaceSession::buildRace() {
 
   carController = BikeController::InstantiatePlayer(GameRoot::playerCar);
   if (gameMode == GameMode::Multiplayer) {
-    auto* match = OpponentFinder::GameData;
+    auto& match = OpponentFinder::GameData;
     if (match) {
-      opponentController = BikeController::InstantiateOpponent(
-          match->opponentModel.empty() ? GameRoot::playerCar : match->opponentModel, match->ColorID,
-          match->DecalID, match->TireID);
+      match->SelfFinished = false;
+      match->MultiplayerData.ResetIndexes();
+      opponentScore = 0;
+      opponentScoreMultiplier = 1;
+    }
+    // Alone (no match, or a recorder's ride) there is no ghost to race.
+    if (const BikeSnapshot* car = OpponentFinder::OpponentCarData(); car && !car->CarModel.empty()) {
+      const std::string model = GameRoot::getCarWithModel(car->CarModel) ? car->CarModel : GameRoot::playerCar;
+      opponentController = BikeController::InstantiateOpponent(model, car->ColorID, car->DecalID, car->TireID);
     }
     float own = (!match || match->IsPlayer1) ? 1.75f : -1.75f;
     if (carController) carController->transform().setPosition({own, 0, 0});
@@ -192,14 +205,18 @@ void RaceSession::resetProperties() {
 
 void RaceSession::carReady() {
   runReady.raise();
+  if (gameMode == GameMode::Missions) {
+    const Mission* mission = MissionCatalog::instance() ? MissionCatalog::instance()->GetCurrentMission() : nullptr;
+    AnalyticsSink::LogLevelRecorded("missionStarted", mission ? mission->id : 100);
+  }
   if (carController) carController->setEnabled(true);
   if (auto* sound = RaceSoundManager::instance()) sound->setEnabled(true);
   LoadingScreenLink::close();
   gameStartTime = gameClock();
+  if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
   if (gameMode == GameMode::Multiplayer) {
     willDisplayTutorialForHighSpeed = willDisplayTutorialForFrontLift = willDisplayTutorialForNitro = false;
   } else {
-    if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
     if (auto* profile = PlayerProfile::instance()) {
       willDisplayTutorialForHighSpeed |= profile->shouldDisplayTutorialForHighSpeed();
       willDisplayTutorialForFrontLift |= profile->shouldDisplayTutorialForFrontLift();
@@ -296,7 +313,11 @@ void RaceSession::nextButtonClicked() {
 }
 
 void RaceSession::highScoresClicked() { taskAfterSignIn = SignInFollowUp::DISPLAYLEADERBOARDS; }
-void RaceSession::authenticationSucceeded(const std::string&) { taskAfterSignIn = SignInFollowUp::NONE; }
+void RaceSession::authenticationSucceeded(const std::string&) {
+  if (taskAfterSignIn == SignInFollowUp::DISPLAYLEADERBOARDS)
+    if (auto* games = GameCenterManager::Instance()) games->ShowLeaderBoard();
+  taskAfterSignIn = SignInFollowUp::NONE;
+}
 
 void RaceSession::playerMadeCrash(CollisionSide) {
   // A met mission is already over; its closing second ignores crashes.
@@ -337,11 +358,11 @@ void RaceSession::playerContinuesWithAdd(bool isRace) {
   try {
     if (isRace) {
       displayRaceEnd(true);
-      engine::log::info("levelSkip");
+      AnalyticsSink::LogEvent("levelSkip");
     } else {
       if (!carController) throw std::runtime_error("no bike to put back");
       carController->realignCar();
-      engine::log::info("levelContinue");
+      AnalyticsSink::LogEvent("levelContinue");
     }
   } catch (const std::exception& e) {
     // The continue counts as taken; a bike left crashed would hang the run, so it ends.
@@ -372,6 +393,7 @@ void RaceSession::displayRaceEnd(bool skipRace) {
   displayFlagAnimation();
   if (gameMode == GameMode::Racing) rivalRaceEnded.raise(skipRace);
   prepareFinalValues();
+  if (gameMode == GameMode::Multiplayer) onlineRaceEnded.raise();
   logRunEnd("race end");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/resources.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/looks/bike_templates.h"
+#include "race/online_traffic_controller.h"
 
 namespace game {
 
@@ -98,6 +99,26 @@ void TrafficCatalog::registerTrafficTemplates() {
     object->addComponent<TrafficManager>()->trafficCars = defaultTrafficList();
     return object;
   });
+  // The online race's seeded traffic: one vehicle per row of its own list.
+  engine::Resources::registerPrefab("General/MultiPlayerTrafficController", [](engine::GameObject* parent) {
+    auto* object = engine::GameObject::create("MultiPlayerTrafficController", parent);
+    object->addComponent<OnlineTrafficController>()->trafficCars = onlineTrafficList();
+    return object;
+  });
+}
+
+std::vector<TrafficCarEntry> TrafficCatalog::onlineTrafficList() {
+  // Recorded runs name their vehicles by place in this list and meet them where
+  // the seed puts them: a change here means remaking the shipped runs.
+  static const char* const rows[] = {
+      "sedan_arno",   "hatch_pica",      "wagon_lumo",      "pickup_korva",  "taxi_mira",      "van_trenta",
+      "sedan_arno",   "vdl_bus_citea",   "hatch_pica",      "sport_vexa",    "wagon_lumo",     "box_truck_morra",
+      "taxi_mira",    "sedan_arno",      "daf_xf_hauler",   "pickup_korva",  "hatch_pica",     "van_trenta",
+      "sport_rondo",  "sedan_arno",      "daf_xf_2_tanker", "wagon_lumo",    "taxi_mira",      "hatch_pica"};
+  std::vector<TrafficCarEntry> list;
+  for (const char* name : rows)
+    if (const TrafficVehicleData* v = find(name)) list.push_back({v->name, 1, v->kind});
+  return list;
 }
 
 std::vector<TrafficCarEntry> TrafficCatalog::defaultTrafficList() {

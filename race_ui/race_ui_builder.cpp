@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "race_ui/hud_notification.h"
 #include "race_ui/mission_hud_bar.h"
+#include "race_ui/online_race_ui_builder.h"
 #include "race_ui/police_hud.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
@@ -272,9 +273,14 @@ void buildHud(GameObject* root) {
     rt->setAnchors({left ? 0.0f : 0.5f, 0}, {left ? 0.5f : 1.0f, 1});
     rt->setOffsets({0, 0}, {0, 0});
     glass->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    // A milky pane with cracks running out of the point of impact.
-    uiImage(glass, "square", Color(0.85f, 0.93f, 1, 0.14f))->raycastTarget = false;
+    // Milky haze and cracks around the point of impact. The haze fades out well
+    // inside the half, so no straight edge splits the screen down the middle.
     const Vector2 impact{left ? 0.35f : 0.65f, 0.55f};
+    for (int i = 0; i < 5; ++i) {
+      const float size = 560.0f - 100.0f * static_cast<float>(i);
+      uiImage(uiNode("haze" + std::to_string(i), glass, impact, {0, 0}, {size, size}), "circle",
+              Color(0.85f, 0.93f, 1, 0.035f))->raycastTarget = false;
+    }
     for (int i = 0; i < 5; ++i) {
       auto* crack = uiNode("crack" + std::to_string(i), glass, impact, {0, 0}, {420, 4});
       crack->transform().setLocalEulerAngles({0, 0, i * 36.0f + (left ? 10.0f : -10.0f)});
@@ -480,6 +486,7 @@ GameObject* buildRaceUi() {
   // No widgets of their own yet: they answer the session's tutorial and rival-race events.
   GameObject::create("tutorialOverlay", root)->addComponent<RaceTutorialOverlay>();
   GameObject::create("rivalRace", root)->addComponent<RivalRaceController>();
+  buildOnlineRaceHud(root);
   return root;
 }
 

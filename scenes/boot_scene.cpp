@@ -2,10 +2,12 @@
 
 #include "core/boot_loader.h"
 #include "core/catalog_loader.h"
+#include "core/flag_pictures.h"
 #include "core/game_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "scenes/core_services.h"
+#include "scenes/service_objects.h"
 
 namespace game {
 
@@ -17,7 +19,9 @@ GameRoot* addGameRootObject() {
   root->syncedData = SyncedSettings::sceneDefaults();
   root->cars = data.bikes;
   root->storedata = data.store;
+  root->leaderBoardCountries = FlagPictures::leaderBoardCountries();
   object->setActive(true);
+  ensureServiceObjects();
   return root;
 }
 

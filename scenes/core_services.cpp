@@ -8,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "services/game_center_manager.h"
+#include "services/games_service_manager.h"
 
 namespace game {
 
@@ -21,6 +23,16 @@ void ensureInterfaceKit() {
   MessagePopup::registerTemplate();
   if (!MenuSoundManager::instance()) MenuSoundManager::create();
   if (!MessagePopup::instance()) engine::Resources::instantiate(MessagePopup::kTemplatePath);
+}
+
+// The games-service managers sign in once per run and answer across scene
+// loads: one object for the whole run, made before any screen can ask for them.
+void ensureGamesServices() {
+  if (GamesServiceManager::Instance()) return;
+  auto* services = engine::GameObject::create("GamesServices");
+  engine::GameObject::dontDestroyOnLoad(services);
+  services->addComponent<GamesServiceManager>();
+  services->addComponent<GameCenterManager>();
 }
 
 // The files do not change while the game runs; scene loads and test resets reuse them.
@@ -46,6 +58,7 @@ const GameData& ensureCoreServices() {
   }
   CatalogLoader::installCatalogues(data);
   ensureInterfaceKit();
+  ensureGamesServices();
   return data;
 }
 

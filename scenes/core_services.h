@@ -1,6 +1,7 @@
 // The application core every scene stands on, made whichever scene the process
 // starts in: the player profile and the race and mission catalogues (on objects
-// that outlive scene loads), the game data they and the roots are filled from,
+// that outlive scene loads), the games-service managers (on one object that
+// outlives scene loads), the game data they and the roots are filled from,
 // and the interface kit (the synthesised interface sounds, the message popup
 // template, and each scene's own sound manager and message popup).
 #pragma once

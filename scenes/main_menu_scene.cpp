@@ -14,14 +14,14 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "menus/main_menu_controller.h"
 #include "menus/main_menu_hud.h"
+#include "menus/more_games_controller_full.h"
 #include "menus/play_mode_menu.h"
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_result_ui_builder.h"
 #include "scenes/boot_scene.h"
 #include "scenes/main_menu_parts.h"
 #include "scenes/menu_sprites.h"
-#include "services/ad_manager.h"
-#include "services/ads_show_container.h"
+#include "services/ads_promotion_icon.h"
 #include "ui_kit/shared_screens.h"
 #include "ui_kit/tutorial_trainer.h"
 #include "ui_kit/ui_build.h"
@@ -295,8 +295,11 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
   c->rateIconGO = rate->gameObject();
   bind(sideButton(offers, "MoreGamesButton", mid, at, 56, "button_grey", "moregames"),
        &MainMenuController::buttonGameOfferClicked);
-  // Where the cross-promotion icon goes once it exists.
-  uiNode("PromotionIconSlot", offers, mid, at, {200, 56});
+  // The cross-promotion icon: the maker's other apps in turn; a tap opens the more-games screen.
+  buildAdsPromotionIcon(uiNode("PromotionIconSlot", offers, mid, at, {200, 56}));
+  AdsPromotionIcon::openMoreGames = [] {
+    if (auto* more = MoreGamesControllerFull::Instance()) more->Show();
+  };
 
   // Shown only in the online lobby's state.
   c->onlinePanelGO = uiNode("OnlinePanel", home, {0.5f, 0}, {0, 0}, {10, 10}, {0.5f, 0.5f}, false);
@@ -320,8 +323,7 @@ void buildMainMenuScene() {
   addGameRootObject();
   engine::log::info("mainmenu scene started");
   MenuSprites::registerAll();
-  if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
-  GameObject::create("AdsShowContainer")->addComponent<AdsShowContainer>();
+  // The advert manager and the pre-race panel come with every scene's services (addGameRootObject).
 
   // The controller wakes first: the screens read its state when they are enabled.
   auto* controller = GameObject::create("MainMenuController")->addComponent<MainMenuController>();

@@ -1,18 +1,29 @@
 #include "services/analytics_sink.h"
 
+#include <cstdint>
+
+#include "engine/core/log.h"
 #include "platform/analytics_backend.h"
 
 namespace game {
 
-void AnalyticsSink::LogEvent(const std::string& name) {
-  platform::AnalyticsBackend::record(name, nlohmann::ordered_json::object());
+using platform::AnalyticsBackend;
+
+void AnalyticsSink::start() {
+  auto status = AnalyticsBackend::checkDependencies();
+  if (status != AnalyticsBackend::DependencyStatus::Available)
+    engine::log::error("Could not resolve all analytics dependencies: {}", AnalyticsBackend::statusName(status));
 }
 
-void AnalyticsSink::LogLevelRecorded(const std::string& name, int level) {
+void AnalyticsSink::LogEvent(const std::string& levelName) {
+  AnalyticsBackend::record(levelName, nlohmann::ordered_json::object());
+}
+
+void AnalyticsSink::LogLevelRecorded(const std::string& map, int level) {
   nlohmann::ordered_json params;
-  params["character"] = name;
-  params["level"] = level;
-  platform::AnalyticsBackend::record(name, params);
+  params[AnalyticsBackend::kParameterCharacter] = map;
+  params[AnalyticsBackend::kParameterLevel] = static_cast<int64_t>(level);
+  AnalyticsBackend::record(AnalyticsBackend::kEventLevelUp, params);
 }
 
 }  // namespace game

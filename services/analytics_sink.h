@@ -1,15 +1,23 @@
-// The game's analytics events, handed to the platform's analytics backend.
+// The one gateway through which the game records analytics events with the
+// platform's analytics backend. Screens call it with fixed event names; the
+// level-up event carries a character (the map, "missionStarted" for missions)
+// and a level. The component only checks the backend when its object starts.
 #pragma once
 
 #include <string>
 
+#include "engine/core/component.h"
+
 namespace game {
 
-class AnalyticsSink {
+class AnalyticsSink : public engine::Component {
  public:
-  static void LogEvent(const std::string& name);
-  // A level event with its character and level parameters ("missionStarted" with the mission id).
-  static void LogLevelRecorded(const std::string& name, int level);
+  // An event of that name without parameters.
+  static void LogEvent(const std::string& levelName);
+  // The backend's level-up event, with `map` as its character and `level`.
+  static void LogLevelRecorded(const std::string& map, int level);
+
+  void start() override;
 };
 
 }  // namespace game

@@ -75,6 +75,10 @@ struct BikePortraitLink {
   static std::shared_ptr<engine::UiTexture> ofModel(const std::string& model) {
     return renderModel ? renderModel(model) : nullptr;
   }
+  // The loadout's picture as the sprite `name` for the cards that show sprites
+  // (it keeps its proportions in any slot; a later picture under the same name
+  // replaces it everywhere it shows). `name`, or empty when nothing was drawn.
+  static std::string spriteOf(const BikeSnapshot& loadout, const std::string& name);
 };
 
 // Forgets every hook (a new scene wires its own; tests start clean).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app/app.h"
+#include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -210,7 +211,10 @@ void SdlBackend::updateTilt() {
   Input::setAcceleration({x, y, z});
 }
 
-void SdlBackend::updatePause(App& app) { app.setApplicationPaused(!focused_ || minimized_); }
+void SdlBackend::updatePause(App& app) {
+  Application::setMinimized(minimized_);
+  app.setApplicationPaused(!focused_ || minimized_);
+}
 
 void SdlBackend::pollEvents(App& app) {
   if (!device_) return;

@@ -178,6 +178,13 @@ bool SpriteRegistry::namedColor(const std::string& name, Color& out) {
   return !name.empty() && name[0] == '#' && Color::parseHex(name, out);
 }
 
+std::vector<const Sprite*> SpriteRegistry::folder(const std::string& prefix) {
+  std::vector<const Sprite*> out;
+  for (auto it = g_sprites.lower_bound(prefix); it != g_sprites.end() && it->first.starts_with(prefix); ++it)
+    out.push_back(it->second.get());
+  return out;
+}
+
 std::vector<std::string> SpriteRegistry::shapeNames() { return {"panel", "button", "frame", "bar", "circle", "square"}; }
 
 std::vector<std::string> SpriteRegistry::iconNames() {

@@ -19,6 +19,8 @@ class SpriteRegistry {
   // The sprite by name, built on first use; null (with a warning once) when unknown.
   static const Sprite* find(const std::string& name);
   static void add(Sprite sprite);
+  // The added sprites whose names start with `prefix` (a resource folder such as "Icons/"), by name.
+  static std::vector<const Sprite*> folder(const std::string& prefix);
   // "white", "black", "grey", "dark", "red", "green", "blue", "yellow", "orange",
   // "purple", "cyan", "pink", "gold", "panel" and "#RRGGBB".
   static bool namedColor(const std::string& name, Color& out);

@@ -125,10 +125,14 @@ void UiPainter::roundedOutline(const UiRect& r, float radius, int segments, std:
                               {r.x + radius, r.yMax() - radius},
                               {r.x + radius, r.y + radius},
                               {r.xMax() - radius, r.y + radius}};
+  // Arc ends exactly on the axes: where two arcs meet (a circle, a pill) their
+  // ends are then the same point, not two a rounding apart.
+  const Vector2 axes[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
   for (int corner = 0; corner < 4; ++corner)
     for (int i = 0; i <= segments; ++i) {
       float a = (corner * 90.0f + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * mathf::Deg2Rad;
-      out.push_back(centres[corner] + Vector2{std::cos(a), std::sin(a)} * radius);
+      Vector2 d = i == 0 ? axes[corner] : i == segments ? axes[(corner + 1) % 4] : Vector2{std::cos(a), std::sin(a)};
+      out.push_back(centres[corner] + d * radius);
     }
 }
 

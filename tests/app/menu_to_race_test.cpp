@@ -29,16 +29,17 @@ void expectInOrder(const std::string& out, const std::vector<std::string>& story
 }
 
 // Boot waits a second (60 frames) before the first scene; a map or mission
-// chosen loads the race 2 s (120 frames) later; its countdown takes 3 s more.
+// chosen shows the pre-race advert panel for 5 s (300 frames), then loads the
+// race 2 s (120 frames) later; its countdown takes 3 s more.
 TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   const std::string dir = makeTempDir("redline-menu");
   std::ofstream(dir + "/play.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                    << "90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                    << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
-                                   << "240 key down UpArrow\n"
-                                   << "420 back\n"
-                                   << "430 click RaceUI/statsPanel/container/box/buttons/home\n";
-  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "480", "--data-dir", dir, "--input-script",
+                                   << "540 key down UpArrow\n"
+                                   << "720 back\n"
+                                   << "730 click RaceUI/statsPanel/container/box/buttons/home\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "780", "--data-dir", dir, "--input-script",
                        dir + "/play.txt", "--screenshot", dir + "/home.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "hide: Scenario",
@@ -76,15 +77,15 @@ TEST(RedlineMenuToRace, ARidersFirstMissionEndsBackOnTheMissionMap) {
   std::ostringstream script;
   script << "80 click Canvas/MainMenu/Modes/BtnMissions\n"
          << "90 click Canvas/MissionMapScreen/container/info/buttonRace\n"
-         << "240 key down UpArrow\n";
+         << "540 key down UpArrow\n";
   bool left = true;
-  for (int f = 420; f < 1800; f += 120, left = !left)
+  for (int f = 720; f < 2100; f += 120, left = !left)
     script << f << " key down " << (left ? "LeftArrow" : "RightArrow") << "\n"
            << f + 40 << " key up " << (left ? "LeftArrow" : "RightArrow") << "\n";
-  script << "2010 click RaceUI/gameOverScreen/container/box/nextButton\n";
+  script << "2310 click RaceUI/gameOverScreen/container/box/nextButton\n";
   std::ofstream(dir + "/mission.txt") << script.str();
 
-  auto r = runRedline({"--headless", "--fast", "--seed", "6", "--frames", "2100", "--data-dir", dir, "--input-script",
+  auto r = runRedline({"--headless", "--fast", "--seed", "14", "--frames", "2400", "--data-dir", dir, "--input-script",
                        dir + "/mission.txt", "--screenshot", dir + "/missions.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"mainmenu\"", "Loading scene \"game\"",

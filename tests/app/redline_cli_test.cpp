@@ -172,7 +172,8 @@ TEST(RedlineCli, ScriptedClicksThroughTheMenuStartAFreeRide) {
   std::ofstream(dir + "/click.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                     << "90 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                     << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n";
-  auto r = runRedline({"--headless", "--fast", "--frames", "240", "--data-dir", dir, "--input-script", dir + "/click.txt"});
+  // The pre-race panel's 5 s, then the loading screen's 2 s.
+  auto r = runRedline({"--headless", "--fast", "--frames", "560", "--data-dir", dir, "--input-script", dir + "/click.txt"});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("dump-ui Canvas/MainMenu/PlayButton at 640 644"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Loading scene \"game\""), std::string::npos) << r.output;

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "menus/main_menu_controller.h"
 #include "scenes/scene_catalog.h"
+#include "services/ads_show_container.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/ui_driver.h"
 #include "ui_kit/message_popup.h"
@@ -46,8 +47,12 @@ class MenuSceneFixture : public testing_support::EngineFixture {
     // The login calendar was collected today.
     store.setString("nextLoginBonusDate", "2026-05-01");
   }
-  // Builds the scene; its start-up runs on the first step.
-  void load() { engine::SceneManager::loadSceneNow("mainmenu"); }
+  // Builds the scene; its start-up runs on the first step. The pre-race panel's
+  // 5 s wait is the advert tests' subject: here a race starts as the panel opens.
+  void load() {
+    engine::SceneManager::loadSceneNow("mainmenu");
+    if (auto* panel = AdsShowContainer::instance()) panel->AdsTime = 0;
+  }
   void open() {
     load();
     step();

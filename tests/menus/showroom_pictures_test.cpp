@@ -19,7 +19,10 @@
 #include "engine/graphics/png_file.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_texture.h"
 #include "menus/bike_portrait_renderer.h"
@@ -132,8 +135,17 @@ TEST_F(ShowroomPicturesTest, TheVersusCardShowsThePublishedLoadoutsPicture) {
   auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
   ASSERT_EQ(OpponentFinder::CarData.CarModel, "honda_cb500f");
   LoadingScreenLink::open(true, false);
-  ASSERT_NE(GameRoot::playerCarPhoto, nullptr);
-  EXPECT_EQ(GameRoot::playerCarPhoto->width(), 600);
+  EXPECT_EQ(GameRoot::playerCarPhoto, "BikePortrait/player");
+  const engine::Sprite* sprite = engine::SpriteRegistry::find(GameRoot::playerCarPhoto);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->nativeSize, (engine::Vector2{600, 570}));
+  auto* card = engine::GameObject::findInScene("Canvas/loadingScreen/racingContainer/player/car");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->getComponent<engine::Image>()->sprite(), sprite);
+  // A second showing draws afresh under the same sprite, which the card keeps.
+  LoadingScreenLink::close();
+  LoadingScreenLink::open(true, false);
+  EXPECT_EQ(engine::SpriteRegistry::find(GameRoot::playerCarPhoto), sprite);
 }
 
 TEST_F(ShowroomPicturesTest, TheRidersBikeRidesInOnTheHomeScreenAndOffWhenAskedToQuit) {

@@ -38,8 +38,7 @@ class RaceEndFixture : public testing_support::EngineFixture {
     net->showSeconds = 0.5;
     auto* ads = AdManager::Instance();
     ads->setNetwork(std::move(net));
-    ads->network().loadRewarded(engine::Time::realtimeSinceStartup());
-    step(2);
+    step(3);  // initialised, then every kind answered
   }
 };
 

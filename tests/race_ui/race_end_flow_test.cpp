@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/amount_format.h"
 #include "core/game_root.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
@@ -163,8 +164,9 @@ TEST_F(RaceEndFlowTest, OfferAndResultsRenderAsReadablePictures) {
   {
     auto d = render("ticket_store_over_the_offer.png");
     ASSERT_NE(d, nullptr);
-    EXPECT_GT(count(*d, 440, 165, 840, 215, kGold), 150) << "the store's title";
-    EXPECT_GT(count(*d, 300, 230, 980, 280, kWhite), 100) << "the tab's name";
+    EXPECT_GT(count(*d, 440, 60, 840, 115, kGold), 150) << "the store's title";
+    EXPECT_GT(count(*d, 430, 126, 630, 178, kWhite), 100) << "the other tab's name";
+    EXPECT_GT(count(*d, 890, 196, 1070, 244, kWhite), 100) << "the first pack's price";
     EXPECT_LT(count(*d, 420, 205, 860, 255, kGold), 400) << "the offer's title lies under the store";
   }
   StoreScreenLink::close(false);
@@ -175,8 +177,8 @@ TEST_F(RaceEndFlowTest, OfferAndResultsRenderAsReadablePictures) {
   ASSERT_TRUE(stepUntil([] { return GameOverScreen::isOpen(); }, 8 * 60));
   step(2 * 60);
   auto* screen = GameOverScreen::instance();
-  EXPECT_EQ(screen->totalCoinsLabel->text(), "N" + std::to_string(screen->totalCoins) + "C");
-  EXPECT_EQ(screen->distanceCoinsLabel->text(), "+N" + std::to_string(screen->distanceCoins) + "C");
+  EXPECT_EQ(screen->totalCoinsLabel->text(), AmountFormat::coins(screen->totalCoins));
+  EXPECT_EQ(screen->distanceCoinsLabel->text(), "+" + AmountFormat::coins(screen->distanceCoins));
   EXPECT_TRUE(screen->watchAndMultiplyButton->activeSelf());
   {
     auto d = render("game_over_screen.png");

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -20,6 +22,24 @@ RunResult runRedline(const std::vector<std::string>& args, int timeoutSeconds) {
   int status = pclose(pipe);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+int spawnRedline(const std::vector<std::string>& args, const std::string& logPath) {
+  std::vector<std::string> argv = {REDLINE_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> raw;
+  for (auto& a : argv) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid != 0) return pid < 0 ? -1 : static_cast<int>(pid);
+  int fd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd >= 0) {
+    dup2(fd, STDOUT_FILENO);
+    dup2(fd, STDERR_FILENO);
+    close(fd);
+  }
+  execv(raw[0], raw.data());
+  _exit(127);
 }
 
 std::string makeTempDir(const std::string& prefix) {

@@ -12,6 +12,9 @@ struct RunResult {
 };
 
 RunResult runRedline(const std::vector<std::string>& args, int timeoutSeconds = 120);
+// Starts the game in the background, its output going to `logPath`; the child's
+// process id, or -1. The caller ends it (kill) and reaps it (waitpid).
+int spawnRedline(const std::vector<std::string>& args, const std::string& logPath);
 // A fresh empty folder under the system's temp folder.
 std::string makeTempDir(const std::string& prefix = "redline-test");
 

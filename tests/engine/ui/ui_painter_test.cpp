@@ -30,6 +30,7 @@ const ShapeCase kShapes[] = {
     {"tiny", {1001.2f, 650.7f, 7.3f, 5.1f}, 3},
     {"off the top left", {-60.4f, 680.2f, 200, 120}, 24},
     {"off the bottom right", {1200.6f, -40.3f, 150, 100}, 40},
+    {"circle", {-56, 116, 560, 560}, 280},
 };
 
 const int kDeviceSizes[][2] = {{1280, 720}, {320, 180}, {960, 540}};
