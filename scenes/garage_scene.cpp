@@ -326,8 +326,7 @@ GarageParts buildGarageScreen(GameObject* canvas, MainMenuController* controller
   g->purchasePriceContainerGO = uiNode("purchaseBar", container, {1, 0}, {-(kEdge + 150), kEdge + 88 + 16 + 32},
                                        {300, 64}, {0.5f, 0.5f}, false);
   B::decor(g->purchasePriceContainerGO, "button", Color::fromBytes(18, 20, 28, 235));
-  B::decor(uiNode("coin", g->purchasePriceContainerGO, {0, 0.5f}, {36, 0}, {36, 36}), "icon_coin", UiPalette::coinColor);
-  g->purchasePrice = uiText(uiNode("price", g->purchasePriceContainerGO, {0.5f, 0.5f}, {22, 0}, {220, 48}), "", 32,
+  g->purchasePrice = uiText(uiNode("price", g->purchasePriceContainerGO, {0.5f, 0.5f}, {0, 0}, {280, 48}), "", 32,
                             TextAnchor::MiddleCenter, UiPalette::coinColor, true);
 
   g->selectedTabColor = UiLook::gold;
