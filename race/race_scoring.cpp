@@ -7,6 +7,7 @@
 #include "core/menu_sound_manager.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
+#include "core/race_definition.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "race/ai_vehicle_controller.h"
@@ -48,6 +49,8 @@ void RaceSession::nitroPressed() {
   recordNitroChanged(true);
   if (carController) carController->turnExhaustOn();
   if (auto* sound = RaceSoundManager::instance()) sound->startNitroSound();
+  if (const RaceDefinition* race = currentRivalRace(); race && race->bonusType == RaceBonusCondition::WhenNotUseNitro)
+    raceBonusLost.raise();
 }
 
 // Releases always count, whatever the state, so a release during a pause or the

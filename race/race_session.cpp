@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
+#include "core/race_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
@@ -87,6 +88,8 @@ void resetStatics() {
   RaceSession::missionJudged.clear();
   RaceSession::tutorialDue.clear();
   RaceSession::rivalRaceEnded.clear();
+  RaceSession::raceBonusLost.clear();
+  RaceSession::crashLostRace.clear();
   RaceSession::onlineFinished.clear();
   RaceSession::onlineRaceEnded.clear();
 }
@@ -101,6 +104,12 @@ GameStatus RaceSession::gameStatus() { return status_; }
 void RaceSession::setGameStatus(GameStatus s) { status_ = s; }
 float RaceSession::gameClock() { return float(Time::time()); }
 float RaceSession::gameTime() { return gameClock() - gameStartTime; }
+
+const RaceDefinition* RaceSession::currentRivalRace() {
+  if (gameMode != GameMode::Racing) return nullptr;
+  RaceCatalog* catalog = RaceCatalog::instance();
+  return catalog ? catalog->currentRace() : nullptr;
+}
 
 void RaceSession::awake() {
   (void)registered;
@@ -328,11 +337,17 @@ void RaceSession::playerMadeCrash(CollisionSide) {
   endfrontLift();
   endNitro();
   crashCount += 1;
+  const RaceDefinition* race = currentRivalRace();
+  if (race && race->bonusType == RaceBonusCondition::WhenDoNotCrash) raceBonusLost.raise();
   if (!carController) return;
   carController->carStatus = BikeStatus::CRASHED;
   if (!carController->hasExtraLife) {
     if (gameMode == GameMode::Racing) {
-      // Only races of mode NoCrash are lost by a crash; the rival race decides that.
+      // Only races of mode NoCrash are lost by a crash; the rival race ends them.
+      if (race && race->raceMode == RaceMode::NoCrash) {
+        crashLostRace.raise();
+        return;
+      }
     } else if (gameMode != GameMode::Multiplayer) {
       if (ticketContinueCount < ticketContinueLimit && continueOffered.hasSubscribers())
         continueOffered.raise(false);

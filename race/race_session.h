@@ -23,6 +23,7 @@ namespace game {
 class BikeController;
 class AiVehicleController;
 class LevelEnvironment;
+struct RaceDefinition;
 
 enum class SignInFollowUp { NONE, DISPLAYQUEST, DISPLAYLEADERBOARDS, DISPLAYACHIEVEMENTS };
 
@@ -109,6 +110,14 @@ class RaceSession : public engine::Component {
   static inline engine::Event<RaceTutorialKind> tutorialDue;
   // A race against rivals reached its end (skipRace: skipped with a continue).
   static inline engine::Event<bool> rivalRaceEnded;
+  // The race against rivals lost its bonus: a crash where the bonus asks for
+  // none, nitro lit where it asks for none.
+  static inline engine::Event<> raceBonusLost;
+  // A crash without an extra life lost a race that forbids crashes; the rival
+  // race ends it a second later.
+  static inline engine::Event<> crashLostRace;
+  // The catalogue's race while racing against rivals, else none.
+  static const RaceDefinition* currentRivalRace();
   // Online: the player passed the room's target (the display runs the race's
   // end), and the race's end is shown (the display's result panel).
   static inline engine::Event<> onlineFinished, onlineRaceEnded;

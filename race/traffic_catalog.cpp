@@ -1,5 +1,8 @@
 #include "race/traffic_catalog.h"
 
+#include <algorithm>
+
+#include "core/race_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "race/ai_vehicle_controller.h"
@@ -105,6 +108,33 @@ void TrafficCatalog::registerTrafficTemplates() {
     object->addComponent<OnlineTrafficController>()->trafficCars = onlineTrafficList();
     return object;
   });
+  registerRosterTemplates();
+}
+
+void TrafficCatalog::registerRosterTemplates() {
+  const RaceCatalog* catalog = RaceCatalog::instance();
+  if (!catalog) return;
+  std::vector<const TrafficVehicleData*> all, motos;
+  for (const auto& v : kVehicles)
+    if (v.kind == K::RACER) {
+      all.push_back(&v);
+      if (v.name.find("moto") != std::string::npos) motos.push_back(&v);
+    }
+  if (all.empty()) return;
+  if (motos.empty()) motos = all;
+  for (const RacerProfile& racer : catalog->racers) {
+    const size_t pick = static_cast<size_t>(std::max(racer.id - 1, 0));
+    for (auto [name, models] : {std::pair{racer.vehicleName, &all}, std::pair{racer.motoName, &motos}}) {
+      if (name.empty() || engine::Resources::exists("Traffic/" + name)) continue;
+      // The model's own data, so the rival looks like its model; only the object takes the roster's name.
+      const TrafficVehicleData data = *(*models)[pick % models->size()];
+      engine::Resources::registerPrefab("Traffic/" + name, [data, name](engine::GameObject* parent) {
+        auto* object = build(data, parent);
+        object->setName(name);
+        return object;
+      });
+    }
+  }
 }
 
 std::vector<TrafficCarEntry> TrafficCatalog::onlineTrafficList() {

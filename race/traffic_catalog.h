@@ -34,6 +34,11 @@ struct TrafficCatalog {
   static std::vector<TrafficCarEntry> onlineTrafficList();
   // Racer templates by roster name, for the career races' rivals.
   static std::vector<std::string> racerNames();
+  // A template under each vehicle name of the catalogue's roster that has none
+  // (career vehicles and custom-race motos), each riding one of the racer
+  // models by the racer's id; the object carries the roster's name, so every
+  // rival of a race is its own vehicle.
+  static void registerRosterTemplates();
 };
 
 }  // namespace game

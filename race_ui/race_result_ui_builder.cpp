@@ -19,6 +19,7 @@
 #include "race_ui/race_controls.h"
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_ui_builder.h"
+#include "race_ui/rival_race_ui_builder.h"
 #include "services/ad_manager.h"
 #include "ui_kit/ui_builder.h"
 
@@ -285,6 +286,7 @@ void buildRaceResultUi() {
   }
   if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
   buildExtraLifeDialog(ui);
+  buildRivalRaceResults(ui);
   buildGameOver(ui);
   buildRaceLoadingScreen(ui);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "race/race_session.h"
 #include "race_ui/hud_notification.h"
 #include "race_ui/mission_hud_bar.h"
 #include "race_ui/online_race_ui_builder.h"
@@ -23,7 +24,7 @@
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
 #include "race_ui/race_tutorial_overlay.h"
-#include "race_ui/rival_race_controller.h"
+#include "race_ui/rival_race_ui_builder.h"
 #include "ui_kit/ui_builder.h"
 
 namespace game {
@@ -478,14 +479,15 @@ GameObject* raceUiRoot() {
 GameObject* buildRaceUi() {
   auto* root = raceUiRoot();
   buildHud(root);
+  buildRivalRaceHud(root);
   buildMissionBar(root);
   buildPoliceHud(root);
   buildNotification(root);
   buildControls(root);
   buildStatsPanel(root);
-  // No widgets of their own yet: they answer the session's tutorial and rival-race events.
-  GameObject::create("tutorialOverlay", root)->addComponent<RaceTutorialOverlay>();
-  GameObject::create("rivalRace", root)->addComponent<RivalRaceController>();
+  // The tutorials the session asks for open the overlay, made the first time one is due.
+  RaceTutorialOverlay::registerTemplate();
+  keeper(root)->subs += RaceSession::tutorialDue.subscribe([](RaceTutorialKind kind) { RaceTutorialOverlay::display(kind); });
   buildOnlineRaceHud(root);
   return root;
 }

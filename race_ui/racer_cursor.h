@@ -1,14 +1,19 @@
-// What a race display keeps of one racer: who it is, its widgets (list row,
-// bar point, the cursor over its vehicle) and how its race ended.
+// What a race display keeps of one racer (the player at index 0, a rival or
+// the online opponent): who it is, its widgets (list row, bar point, the
+// cursor over its vehicle) and how its race ended (the place once given is
+// kept for the run).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/game_types.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class Graphic;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -32,11 +37,19 @@ struct RacerCursor {
   engine::Text* listPos = nullptr;
   engine::Text* racerPos = nullptr;
   engine::RectTransform* progressPoint = nullptr;
-  AiVehicleController* aiController = nullptr;
+  // A rival's vehicle (none for the player); found once the traffic placed it.
+  engine::Weak<AiVehicleController> aiController;
   float finalTime = 0;
   int finalPos = 0;  // 0 while racing
   bool eliminated = false;
   bool raceEnded = false;
+  // The row's texts and backgrounds, coloured together (white, the player's
+  // colour, or the eliminated colour).
+  std::vector<engine::Graphic*> rowTinted;
+
+  bool isPlayer() const { return id == 0; }
+  // Neither ended nor eliminated.
+  bool racing() const { return !raceEnded && !eliminated; }
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,7 @@
 #include "scenes/menu_sprites.h"
 #include "services/ads_promotion_icon.h"
 #include "ui_kit/shared_screens.h"
+#include "ui_kit/spotlight_highlight.h"
 #include "ui_kit/tutorial_trainer.h"
 #include "ui_kit/ui_build.h"
 #include "ui_kit/ui_palette.h"
@@ -312,9 +314,15 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
 }
 
 void buildGuideOverlay(GameObject* canvas) {
-  auto* go = uiStretched("TutorialTrainer", canvas);
-  auto* trainer = go->addComponent<TutorialTrainer>();
-  trainer->container = uiStretched("container", go, false);
+  TutorialTrainer::registerTemplate();
+  GameObject* go = engine::Resources::instantiate(TutorialTrainer::kTemplatePath, canvas);
+  auto* trainer = go ? go->getComponent<TutorialTrainer>() : nullptr;
+  if (!trainer) return;
+  // The scenario's guide ends on the garage button.
+  if (GameObject* garage = canvas->find("MainMenu/GarageButton")) trainer->garageButton = garage->getComponent<engine::Image>();
+  // The highlight of one control, over the guide.
+  SpotlightHighlight::registerTemplate();
+  engine::Resources::instantiate(SpotlightHighlight::kTemplatePath, canvas);
 }
 
 }  // namespace

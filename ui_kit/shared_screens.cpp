@@ -54,6 +54,7 @@ void resetSharedScreenLinks() {
   BikePortraitLink::render = nullptr;
   BikePortraitLink::renderModel = nullptr;
   g_portraits.clear();
+  DailyBonusScreenLink::dailyBonusTickets = DailyBonusScreenLink::defaultTickets;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // answers false: a scene without a store simply has nothing to open.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,14 @@ struct BikePortraitLink {
   // (it keeps its proportions in any slot; a later picture under the same name
   // replaces it everywhere it shows). `name`, or empty when nothing was drawn.
   static std::string spriteOf(const BikeSnapshot& loadout, const std::string& name);
+};
+
+// The daily race bonus panel's prizes, as the race pays them: tickets for a
+// daily race won on day 1 to 6. The menu's panel fills them when it wakes;
+// the values here stand until it does, so a race started without the menu pays.
+struct DailyBonusScreenLink {
+  static constexpr std::array<int, 6> defaultTickets{1, 1, 1, 1, 2, 3};
+  static inline std::array<int, 6> dailyBonusTickets = defaultTickets;
 };
 
 // Forgets every hook (a new scene wires its own; tests start clean).

@@ -176,9 +176,11 @@ TEST_F(GarageScreenTest, AnUpgradeAtItsLimitIsIgnoredAndAShortOneStillShowsTheNe
   EXPECT_EQ(bike("aprilia_sm750").maxSpeedUpgradeLevel(), 5);
 
   // Acceleration costs 100: the hint comes, then the message; the flag is cleared.
+  // (The guide's spotlight is on max speed, so the press comes from the handler.)
   engine::log::Capture log;
-  click(kGarage + "upgrades/content/acceleration");
-  EXPECT_TRUE(log.contains("hide: FirstUpgrade"));
+  garage()->buttonUpgradeClicked("acceleration");
+  step();
+  EXPECT_TRUE(log.contains("guide: FirstUpgrade"));
   EXPECT_TRUE(MessagePopup::isOpen());
   EXPECT_FALSE(profile()->shouldDisplayTrainerForUpgrade());
   EXPECT_EQ(profile()->coins(), 50);
