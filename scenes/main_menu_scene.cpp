@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/catalog_loader.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -20,7 +21,9 @@
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_result_ui_builder.h"
 #include "scenes/boot_scene.h"
+#include "scenes/core_services.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/map_mode_sprites.h"
 #include "scenes/menu_sprites.h"
 #include "services/ads_promotion_icon.h"
 #include "ui_kit/shared_screens.h"
@@ -331,6 +334,7 @@ void buildMainMenuScene() {
   addGameRootObject();
   engine::log::info("mainmenu scene started");
   MenuSprites::registerAll();
+  MapModeSprites::registerAll(ensureCoreServices().career);
   // The advert manager and the pre-race panel come with every scene's services (addGameRootObject).
 
   // The controller wakes first: the screens read its state when they are enabled.
@@ -343,6 +347,7 @@ void buildMainMenuScene() {
   uiImage(uiStretched("Backdrop", canvas), MenuSprites::backdrop);
   GameObject* modes = buildHome(canvas, controller);
   buildModeMapScreens(canvas);
+  buildMapModeScreen(canvas);
   buildMissionMapScreen(canvas);
   MainMenuHud* hud = buildTopBar(canvas);
   hud->mainMenu = modes;

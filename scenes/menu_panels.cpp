@@ -1,5 +1,4 @@
-// The menu's titled panels: the screens still to come (career map, online
-// lobby), the pop-ups the home screen opens, the profile dialog, the
+// The menu's titled panels: the screen still to come (online lobby), the pop-ups the home screen opens, the profile dialog, the
 // exit question and the store. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
@@ -12,13 +11,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/case_opening_screen.h"
-#include "menus/custom_race_screen.h"
 #include "menus/daily_bonus_screen.h"
 #include "menus/daily_login_bonus_screen.h"
 #include "menus/daily_race_popup.h"
 #include "menus/exit_dialog.h"
 #include "menus/main_menu_controller.h"
-#include "menus/map_mode_screen.h"
 #include "menus/more_games_controller_full.h"
 #include "menus/online_lobby_screen.h"
 #include "menus/profile_dialog.h"
@@ -59,10 +56,6 @@ void note(const TitledPanel& p, const std::string& term = "comingsoon", float y 
   uiTerm(uiPlaced("note", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 60}), term, 26, TextAnchor::MiddleCenter, UiLook::dim, false);
 }
 
-engine::Text* headline(const TitledPanel& p, float y) {
-  return uiText(uiPlaced("headline", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 56}), "", 34, TextAnchor::MiddleCenter, Color::white(), true);
-}
-
 void buildProfileDialog(GameObject* canvas) {
   ProfileDialog* dialog = nullptr;
   TitledPanel p = panel<ProfileDialog>(canvas, "ProfileDialog", "profile", {720, 400},
@@ -101,19 +94,9 @@ void buildExitDialog(GameObject* canvas) {
 
 void buildMenuPanels(GameObject* canvas, MainMenuController* /*controller*/) {
   const Vector2 size{720, 400};
-  {
-    MapModeScreen* screen = nullptr;
-    TitledPanel p = panel<MapModeScreen>(canvas, "MapModeScreen", "mode_career", size,
-                                         [](MapModeScreen* s) { s->buttonBackClicked(); }, &screen);
-    screen->mapTitle = headline(p, 50);
-    note(p, "comingsoon", -30);
-  }
   note(panel<OnlineLobbyScreen>(canvas, "OnlineLobbyScreen", "mode_online", size,
                                 [](OnlineLobbyScreen* s) { s->OnButtonBackClicked(); }));
-  note(panel<CustomRaceScreen>(canvas, "CustomRaceScreen", "mode_custom", size, [](CustomRaceScreen* s) {
-    back();
-    s->hide();
-  }));
+  buildCustomRaceScreen(canvas);
   note(panel<DailyRacePopup>(canvas, "DailyRacePopup", "mode_daily", size, [](DailyRacePopup* s) { s->OnButtonClose(); }));
   note(panel<DailyBonusScreen>(canvas, "DailyBonusScreen", "dailybonus", size, [](DailyBonusScreen* s) {
     back();
