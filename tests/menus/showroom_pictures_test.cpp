@@ -183,6 +183,30 @@ TEST_F(ShowroomPicturesTest, TheRidersBikeRidesInOnTheHomeScreenAndOffWhenAskedT
   EXPECT_FALSE(s->roadCamera->enabled());
 }
 
+TEST_F(ShowroomPicturesTest, ABikeChosenInTheGarageIsTheOneThatRidesInBackHome) {
+  store.setInt("carPurchased_harley_fat_boy", 1);
+  store.setInt("carLastSelectedColor_harley_fat_boy", 2);
+  returningRider();
+  open();
+  ShowroomStage* s = stage();
+  click("Canvas/MainMenu/GarageButton");
+  GarageScreen::instance()->displayCarModel("ducati_panigale_v4");  // not owned: the stage keeps its bike
+  EXPECT_EQ(s->currentCar->model, "aprilia_sm750");
+  GarageScreen::instance()->displayCarModel("harley_fat_boy");
+  ASSERT_NE(s->currentCar, nullptr);
+  EXPECT_EQ(s->currentCar->model, "harley_fat_boy");
+  EXPECT_EQ(GameRoot::playerCar, "harley_fat_boy");
+  EXPECT_EQ(OpponentFinder::CarData.CarModel, "harley_fat_boy");
+  EXPECT_EQ(OpponentFinder::CarData.ColorID, 2);
+
+  click("Canvas/GarageScreen/container/BackButton");
+  step();
+  EXPECT_TRUE(s->currentCar->gameObject()->activeSelf());
+  EXPECT_TRUE(s->coming);
+  EXPECT_EQ(s->currentCar->presentation->bodyColorMat->getColor("_PatternColor"),
+            GameRoot::getCarWithModel("harley_fat_boy")->availableColors[2].mainColor);
+}
+
 TEST_F(ShowroomPicturesTest, ADriveInFrameOfAFifthOfASecondReachesTheMarksAtOnce) {
   returningRider();
   open();
