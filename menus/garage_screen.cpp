@@ -137,24 +137,16 @@ const bool g_registered = engine::ProcessState::add("GarageScreen", [] {
 
 // ---------------------------------------------------------------- first bike
 
-namespace {
-
-bool giveFirstBike(bool unlessOwned) {
+bool GarageScreen::giveFirstBikeIfNotOwned() {
   auto* p = PlayerProfile::instance();
   auto* root = GameRoot::instance();
   if (!p || !root || root->cars.empty()) return false;
   const std::string& first = root->cars.front().model;
-  if (unlessOwned ? p->isCarPurchased(first) : !p->lastSelectedCarModel().empty()) return false;
+  if (p->isCarPurchased(first)) return false;
   p->setCarPurchased(first, true);
   p->setLastSelectedCarModel(first);
   return true;
 }
-
-}  // namespace
-
-bool GarageScreen::giveFirstBikeIfNotOwned() { return giveFirstBike(true); }
-
-bool GarageScreen::giveFirstBikeToRiderWithout() { return giveFirstBike(false); }
 
 // ---------------------------------------------------------------- life cycle
 
@@ -187,12 +179,7 @@ bool GarageScreen::shownBikeOwned() const {
 // ---------------------------------------------------------------- opening
 
 void GarageScreen::display() {
-  auto* garage = instance();
-  const bool given = giveFirstBikeToRiderWithout();
-  if (!garage) return;
-  if (given)
-    if (auto* p = profile()) garage->displayCarModel(p->lastSelectedCarModel());
-  garage->open();
+  if (auto* garage = instance()) garage->open();
 }
 
 void GarageScreen::open() {

@@ -4,8 +4,7 @@
 // and tyres listed per bike (tapped: previewed on the model, bought, chosen)
 // and the upgrades. Whenever the chosen bike or its loadout changes the screen
 // publishes the loadout for the race modes; it also drives the guide's hints
-// for the first bike bought and the first upgrades. A player without a bike is
-// given the catalogue's first one on the way in.
+// for the first bike bought and the first upgrades.
 #pragma once
 
 #include <string>
@@ -137,11 +136,9 @@ class GarageScreen : public MenuPanel<GarageScreen> {
   BikeModel* shownBike() const;
   bool shownBikeOwned() const;
 
-  // The catalogue's first bike, marked bought and selected: when it is not owned
-  // yet (the career's first visit), or for a player without a selected bike.
-  // True when it was given.
+  // The catalogue's first bike, marked bought and selected when it is not owned
+  // yet (the career's first visit). True when it was given.
   static bool giveFirstBikeIfNotOwned();
-  static bool giveFirstBikeToRiderWithout();
 
   void start() override;
   void onEnable() override;

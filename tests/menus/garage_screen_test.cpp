@@ -89,6 +89,43 @@ TEST_F(GarageScreenTest, TheFirstBikeIsBoughtForNothingButShowsItsPrice) {
   EXPECT_FALSE(profile()->shouldDisplayTrainerForFirstMotoBuy());
 }
 
+// Half a second after the garage opens the guide points at the first purchase
+// or the first upgrade.
+struct OpeningHint {
+  const char* rider;  // the rider's bike, "" for none yet
+  int upgradeHint, maxSpeedLevel;
+  const char* guide;  // the topic shown, "" for none
+  const char* name;
+};
+class GarageOpeningHintTest : public GarageScreenTest, public testing::WithParamInterface<OpeningHint> {};
+
+TEST_P(GarageOpeningHintTest, ComesAfterHalfASecondWhenItsFlagIsUp) {
+  const OpeningHint c = GetParam();
+  store.setInt("trainingUpgrade", c.upgradeHint);
+  store.setInt("carMaxSpeed_aprilia_sm750", c.maxSpeedLevel);
+  returningRider(c.rider);
+  if (*c.rider) store.setInt("carPurchased_aprilia_sm750", 1);
+  open();
+  if (TutorialTrainer::isOpen()) TutorialTrainer::instance()->hide();  // the story guide of a rider without a bike
+  step(10);
+  engine::log::Capture log;
+  GarageScreen::display();
+  EXPECT_EQ(shownModel(), "aprilia_sm750");
+  EXPECT_EQ(garage()->shownBikeOwned(), *c.rider != 0) << "the garage gives no bike by itself";
+  step(25);
+  EXPECT_FALSE(log.contains("guide: First")) << "not before half a second";
+  step(10);
+  EXPECT_EQ(log.contains("guide: FirstMotoBuy"), std::string(c.guide) == "FirstMotoBuy");
+  EXPECT_EQ(log.contains("guide: FirstUpgrade"), std::string(c.guide) == "FirstUpgrade");
+}
+
+INSTANTIATE_TEST_SUITE_P(Riders, GarageOpeningHintTest,
+                         testing::Values(OpeningHint{"", 1, 0, "FirstMotoBuy", "NoBikeYet"},
+                                         OpeningHint{"aprilia_sm750", 1, 0, "FirstUpgrade", "NotUpgraded"},
+                                         OpeningHint{"aprilia_sm750", 1, 1, "", "Upgraded"},
+                                         OpeningHint{"aprilia_sm750", 0, 0, "", "HintsSeen"}),
+                         [](const testing::TestParamInfo<OpeningHint>& info) { return std::string(info.param.name); });
+
 TEST_F(GarageScreenTest, CoinsEqualToAPriceBuyTheBikeAndTheLogSaysSo) {
   inGarage("aprilia_sm750", 18000);
   garage()->displayCarModel("suzuki_sv650");
