@@ -701,6 +701,8 @@ void GarageScreen::choose(Item& item, SoundEffectId sound, Item*& lastUsable, It
   if (&item == currentGarageItem || (&item == stored && !currentGarageItem)) return;
   play(sound);
   if (item.price > 0 && !p->isGarageItemPurchased(bike->model, item)) {
+    // One preview at a time: another kind's is painted back before this one shows.
+    if (currentGarageItem && currentGarageItem->type() != item.type()) repaintLastUsable(*currentGarageItem);
     activatePurchaseBar(static_cast<GarageItem*>(&item));
     (this->*paintOn)(currentCar, item);
     return;

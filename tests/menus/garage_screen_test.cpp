@@ -261,6 +261,21 @@ TEST_F(GarageScreenTest, AnOwnedDecalTappedDuringAColourPreviewPaintsTheColourBa
   EXPECT_EQ(OpponentFinder::CarData.DecalID, 1);
 }
 
+TEST_F(GarageScreenTest, APreviewOfAnotherKindPaintsTheFirstPreviewBackSoCancellingLeavesWhatIsOwned) {
+  inGarage("aprilia_sm750", 0);
+  BikeModel& b = bike("aprilia_sm750");
+  garage()->buttonColorClicked(b.availableColors[2]);
+  ASSERT_EQ(paint(), b.availableColors[2].mainColor);
+  garage()->buttonTireClicked(b.availableTires[1]);
+  EXPECT_EQ(garage()->currentGarageItem, &b.availableTires[1]);
+  EXPECT_EQ(paint(), b.availableColors[0].mainColor);
+  back();
+  EXPECT_EQ(garage()->currentGarageItem, nullptr);
+  EXPECT_EQ(paint(), b.availableColors[0].mainColor) << "no colour the rider does not own stays on the bike";
+  EXPECT_EQ(garage()->currentCar->presentation->tireColorMat->color(),
+            b.availableTires[0].mainColor);
+}
+
 TEST_F(GarageScreenTest, AnItemBoughtForOneBikeStaysUnownedOnAnother) {
   inGarage("aprilia_sm750", 1000);
   click(kGarage + "tabs/ColorsTab");
