@@ -315,8 +315,9 @@ GarageParts buildGarageScreen(GameObject* canvas, MainMenuController* controller
   // The main action at the bottom right: on to the career, or buy what is shown.
   const Vector2 actionAt{-(kEdge + 150), kEdge + 44};
   auto* race = B::button(container, "NextButton", {1, 0}, actionAt, {300, 88}, "button_green", "");
-  B::decor(uiNode("icon", race->gameObject(), {1, 0.5f}, {-44, 0}, {40, 40}), "icon_play");
+  // The caption first: the guide's hints centre on the button's first child.
   B::label(race->gameObject(), "label", "race", 34, TextAnchor::MiddleCenter, Color::white(), true, true, 6);
+  B::decor(uiNode("icon", race->gameObject(), {1, 0.5f}, {-44, 0}, {40, 40}), "icon_play");
   B::onClick(race, [g] { g->buttonNextClicked(); });
   g->nextButtonGO = race->gameObject();
   auto* buy = B::button(container, "BuyButton", {1, 0}, actionAt, {300, 88}, "button_green", "buy", 34);
