@@ -65,6 +65,12 @@ const Color kBase = Color::fromBytes(236, 238, 244);
 const Vector3 kShowroomAt{0, -400, 0};
 const Vector3 kPortraitStandAt{0, -800, 0};
 
+// Sized so that a 16:10 window's narrower canvas keeps the tab row clear of the
+// main button, and a 21:9 window's shorter one keeps the stat panel between the
+// title and the lists.
+constexpr float kTabWidth = 192, kTabGap = 14, kRowWidth = 4 * kTabWidth + 3 * kTabGap;
+constexpr float kStatPanelHeight = 244, kStatTop = 66, kStatStep = 34;
+
 engine::RectTransform* rectOf(GameObject* go) { return go->getComponent<RectTransform>(); }
 
 // ---------------------------------------------------------------- list entries
@@ -119,12 +125,12 @@ struct StatWidgets {
 
 StatWidgets statRow(GameObject* panel, const std::string& name, const std::string& term, float y) {
   StatWidgets w;
-  w.row = uiNode(name, panel, {0.5f, 1}, {0, y}, {352, 48}, {0.5f, 1});
-  uiTerm(uiNode("label", w.row, {0, 1}, {0, -12}, {220, 24}, {0, 0.5f}), term, 18, TextAnchor::MiddleLeft, UiLook::dim,
+  w.row = uiNode(name, panel, {0.5f, 1}, {0, y}, {352, kStatStep}, {0.5f, 1});
+  uiTerm(uiNode("label", w.row, {0, 1}, {0, -10}, {220, 22}, {0, 0.5f}), term, 18, TextAnchor::MiddleLeft, UiLook::dim,
          false);
-  w.figure = uiText(uiNode("value", w.row, {1, 1}, {0, -16}, {110, 32}, {1, 0.5f}), "", 24, TextAnchor::MiddleRight,
+  w.figure = uiText(uiNode("value", w.row, {1, 1}, {0, -13}, {110, 28}, {1, 0.5f}), "", 24, TextAnchor::MiddleRight,
                     Color::white(), true);
-  auto* track = uiNode("track", w.row, {0, 0}, {0, 10}, {250, 12}, {0, 0.5f});
+  auto* track = uiNode("track", w.row, {0, 0}, {0, 5}, {250, 10}, {0, 0.5f});
   B::decor(track, "bar", kTrack);
   auto* upgraded = uiStretched("upgraded", track);
   B::decor(upgraded, "bar", kUpgraded);
@@ -136,24 +142,26 @@ StatWidgets statRow(GameObject* panel, const std::string& name, const std::strin
 }
 
 GameObject* buildStatPanel(GameObject* container, GarageScreen* g) {
-  auto* panel = uiNode("carProperties", container, {0, 0.5f}, {0, 0}, {384, 316}, {0, 0.5f});
+  // Under the title; raised a little over the upgrades.
+  auto* panel = uiNode("carProperties", container, {0, 1}, {0, 0}, {384, kStatPanelHeight}, {0, 1});
   panel->addComponent<engine::CanvasGroup>();
   uiImage(panel, "panel", kPanel);
-  g->carPropertiesPosition = {kEdge, 10};
-  g->carPropertiesRaisedPosition = {kEdge, 50};
+  const float underTitle = -(MenuLayout::topBarHeight + 16 + 56 + 12);
+  g->carPropertiesPosition = {kEdge, underTitle};
+  g->carPropertiesRaisedPosition = {kEdge, underTitle + 8};
   rectOf(panel)->setAnchoredPosition(g->carPropertiesPosition);
 
-  uiTerm(uiNode("ratingCaption", panel, {0, 1}, {16, -26}, {200, 24}, {0, 0.5f}), "rating", 18, TextAnchor::MiddleLeft,
+  uiTerm(uiNode("ratingCaption", panel, {0, 1}, {16, -20}, {200, 22}, {0, 0.5f}), "rating", 18, TextAnchor::MiddleLeft,
          UiLook::dim, false);
-  g->carPRValue = uiText(uiNode("rating", panel, {0, 1}, {16, -54}, {220, 36}, {0, 0.5f}), "", 30, TextAnchor::MiddleLeft,
+  g->carPRValue = uiText(uiNode("rating", panel, {0, 1}, {16, -44}, {220, 34}, {0, 0.5f}), "", 30, TextAnchor::MiddleLeft,
                          UiLook::gold, true);
-  auto* life = uiNode("extraLife", panel, {1, 1}, {-16, -40}, {120, 56}, {1, 0.5f});
-  g->extraLifeSprite = B::decor(uiNode("icon", life, {1, 0.5f}, {-14, 6}, {32, 32}), "icon_heart",
+  auto* life = uiNode("extraLife", panel, {1, 1}, {-16, -34}, {120, 52}, {1, 0.5f});
+  g->extraLifeSprite = B::decor(uiNode("icon", life, {1, 0.5f}, {-14, 10}, {28, 28}), "icon_heart",
                                 Color::fromBytes(240, 80, 90));
   uiTerm(uiNode("label", life, {1, 0}, {0, 4}, {120, 20}, {1, 0}), "extralife", 16, TextAnchor::MiddleRight, UiLook::dim,
          false);
 
-  const float top = -80, step = 46;
+  const float top = -kStatTop, step = kStatStep;
   auto s0 = statRow(panel, "maxSpeed", "stat_maxspeed", top);
   auto s1 = statRow(panel, "acceleration", "stat_acceleration", top - step);
   auto s2 = statRow(panel, "handling", "stat_handling", top - 2 * step);
@@ -170,20 +178,20 @@ GameObject* buildStatPanel(GameObject* container, GarageScreen* g) {
 
 // ---------------------------------------------------------------- tabs and lists
 
-const Vector2 kListPos{kEdge, kEdge + 64 + 16};  // above the tab row, from the bottom left
-const Vector2 kListSize{892, 132};
+const Vector2 kListPos{kEdge, kEdge + 64 + 12};  // above the tab row, from the bottom left
+const Vector2 kListSize{kRowWidth, 112};
 
 GarageTab tab(GameObject* row, GarageScreen* g, GarageTabKind kind, const std::string& name, const std::string& term,
               const std::string& icon, float x) {
   GarageTab t;
   t.type = kind;
-  auto* b = B::button(row, name, {0, 0}, {x, kEdge + 32}, {206, 64}, "button", "");
+  auto* b = B::button(row, name, {0, 0}, {x, kEdge + 32}, {kTabWidth, 64}, "button", "");
   b->gameObject()->getComponent<engine::Image>()->setColor(Color::fromBytes(34, 38, 52, 240));
   t.button = b->gameObject();
   t.highlight = uiStretched("highlight", t.button, false);
   B::decor(t.highlight, "frame", UiLook::gold);
   t.icon = B::decor(uiNode("icon", t.button, {0, 0.5f}, {34, 0}, {36, 36}), icon, g->normalTabColor);
-  uiTerm(uiNode("label", t.button, {0, 0.5f}, {62, 0}, {136, 40}, {0, 0.5f}), term, 22, TextAnchor::MiddleLeft,
+  uiTerm(uiNode("label", t.button, {0, 0.5f}, {62, 0}, {kTabWidth - 70, 40}, {0, 0.5f}), term, 22, TextAnchor::MiddleLeft,
          Color::white(), true);
   GameObject* go = t.button;
   B::onClick(b, [g, go] { g->tabClicked(go); });
@@ -211,15 +219,19 @@ GameObject* listPanel(GameObject* container, const std::string& name, engine::Sc
   return panel;
 }
 
+// Five upgrades side by side in the list panel's width.
+constexpr float kUpgradeWidth = 146, kUpgradeStep = kUpgradeWidth + 10;
+
 void upgradeButton(GameObject* panel, GarageScreen* g, const std::string& name, const std::string& term, float x,
                    engine::Text** level, engine::Text** price, GameObject** out = nullptr) {
-  auto* b = B::button(panel, name, {0, 0.5f}, {x, 0}, {164, 112}, "button", "");
+  auto* b = B::button(panel, name, {0, 0.5f}, {x, 0}, {kUpgradeWidth, 96}, "button", "");
   b->gameObject()->getComponent<engine::Image>()->setColor(Color::fromBytes(44, 48, 64));
   auto* go = b->gameObject();
-  uiTerm(uiNode("title", go, {0.5f, 1}, {0, -18}, {156, 24}), term, 18, TextAnchor::MiddleCenter, UiLook::dim, false);
-  *level = uiText(uiNode("percent", go, {0.5f, 0.5f}, {0, 2}, {156, 32}), "", 26, TextAnchor::MiddleCenter,
+  uiTerm(uiNode("title", go, {0.5f, 1}, {0, -15}, {kUpgradeWidth - 6, 24}), term, 18, TextAnchor::MiddleCenter,
+         UiLook::dim, false);
+  *level = uiText(uiNode("percent", go, {0.5f, 0.5f}, {0, 2}, {kUpgradeWidth - 6, 32}), "", 26, TextAnchor::MiddleCenter,
                   Color::white(), true);
-  *price = uiText(uiNode("price", go, {0.5f, 0}, {0, 22}, {156, 30}), "", 24, TextAnchor::MiddleCenter,
+  *price = uiText(uiNode("price", go, {0.5f, 0}, {0, 19}, {kUpgradeWidth - 6, 30}), "", 24, TextAnchor::MiddleCenter,
                   UiPalette::coinColor, true);
   const std::string button = name;
   B::onClick(b, [g, button] { g->buttonUpgradeClicked(button); });
@@ -230,16 +242,16 @@ GameObject* buildUpgrades(GameObject* container, GarageScreen* g) {
   auto* panel = uiNode("upgrades", container, {0, 0}, kListPos, kListSize, {0, 0}, false);
   auto* content = uiStretched("content", panel);
   uiImage(uiStretched("back", content), "panel", kPanel);
-  const float step = 164 + 12;
-  upgradeButton(content, g, "maxSpeed", "stat_maxspeed", 16 + 82, &g->upgradeMaxSpeedPercent,
+  const float step = kUpgradeStep, first = 12 + kUpgradeWidth / 2;
+  upgradeButton(content, g, "maxSpeed", "stat_maxspeed", first, &g->upgradeMaxSpeedPercent,
                 &g->upgradeMaxSpeedCoinLabel);
-  upgradeButton(content, g, "acceleration", "stat_acceleration", 16 + 82 + step, &g->upgradeAccelerationPercent,
+  upgradeButton(content, g, "acceleration", "stat_acceleration", first + step, &g->upgradeAccelerationPercent,
                 &g->upgradeAccelerationCoinLabel);
-  upgradeButton(content, g, "handling", "stat_handling", 16 + 82 + 2 * step, &g->upgradeHandlingPercent,
+  upgradeButton(content, g, "handling", "stat_handling", first + 2 * step, &g->upgradeHandlingPercent,
                 &g->upgradeHandlingCoinLabel);
-  upgradeButton(content, g, "braking", "stat_braking", 16 + 82 + 3 * step, &g->upgradeBrakingPercent,
+  upgradeButton(content, g, "braking", "stat_braking", first + 3 * step, &g->upgradeBrakingPercent,
                 &g->upgradeBrakingCoinLabel);
-  upgradeButton(content, g, "nitro", "stat_nitro", 16 + 82 + 4 * step, &g->upgradeNitroPercent,
+  upgradeButton(content, g, "nitro", "stat_nitro", first + 4 * step, &g->upgradeNitroPercent,
                 &g->upgradeNitroCoinLabel, &g->upgradeNitroGO);
   return panel;
 }
@@ -299,17 +311,17 @@ GarageParts buildGarageScreen(GameObject* canvas, MainMenuController* controller
   g->tireEntryTemplate = engine::Resources::load("UI/Garage/TireEntry");
 
   auto* tabs = uiStretched("tabs", container);
-  const float tabStep = 206 + 16;
+  const float tabStep = kTabWidth + kTabGap;
   auto setTab = [](GarageTab& into, const GarageTab& from) {
     into.button = from.button;
     into.highlight = from.highlight;
     into.icon = from.icon;
   };
-  setTab(g->colorsTab, tab(tabs, g, GarageTabKind::Color, "ColorsTab", "tab_colors", MenuSprites::paint, kEdge + 103));
-  setTab(g->decalsTab, tab(tabs, g, GarageTabKind::Decal, "DecalsTab", "tab_decals", "icon_star", kEdge + 103 + tabStep));
+  setTab(g->colorsTab, tab(tabs, g, GarageTabKind::Color, "ColorsTab", "tab_colors", MenuSprites::paint, kEdge + kTabWidth / 2));
+  setTab(g->decalsTab, tab(tabs, g, GarageTabKind::Decal, "DecalsTab", "tab_decals", "icon_star", kEdge + kTabWidth / 2 + tabStep));
   setTab(g->upgradesTab,
-         tab(tabs, g, GarageTabKind::Upgrades, "UpgradesTab", "tab_upgrades", "icon_arrow_up", kEdge + 103 + 2 * tabStep));
-  setTab(g->tiresTab, tab(tabs, g, GarageTabKind::Tires, "TiresTab", "tab_tires", MenuSprites::tyre, kEdge + 103 + 3 * tabStep));
+         tab(tabs, g, GarageTabKind::Upgrades, "UpgradesTab", "tab_upgrades", "icon_arrow_up", kEdge + kTabWidth / 2 + 2 * tabStep));
+  setTab(g->tiresTab, tab(tabs, g, GarageTabKind::Tires, "TiresTab", "tab_tires", MenuSprites::tyre, kEdge + kTabWidth / 2 + 3 * tabStep));
   g->upgradesButtonGO = g->upgradesTab.button;
 
   // The main action at the bottom right: on to the career, or buy what is shown.

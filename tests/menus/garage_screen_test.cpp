@@ -335,10 +335,6 @@ TEST_F(GarageScreenTest, ABikeInAFreePeriodIsTheRidersAndShowsTheHoursLeft) {
   EXPECT_TRUE(shown(kGarage + "tabs/ColorsTab"));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GarageScreenTest, DraggingTheShowroomTurnsTheCameraAndDraggingAListDoesNot) {
   inGarage("aprilia_sm750", 0);
   engine::Transform& cam = garage()->showroomCamera->transform();
@@ -363,5 +359,42 @@ TEST_F(GarageScreenTest, DraggingTheShowroomTurnsTheCameraAndDraggingAListDoesNo
   step(2);
   EXPECT_FALSE(GarageScreen::isScrollerDragging);
 }
+
+// The garage's layout in the windows a player may have: nothing the player reads
+// or presses lies under another part, and all of it stays on the canvas.
+class GarageLayoutTest : public GarageScreenTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GarageLayoutTest, NothingOverlapsWithTheUpgradesOpenOnABikeWithNitro) {
+  const auto [w, h] = GetParam();
+  engine::Screen::setSize(w, h);
+  store.setInt("carPurchased_kawasaki_ninja_h2r", 1);
+  inGarage("kawasaki_ninja_h2r", 0);
+  click(kGarage + "tabs/UpgradesTab");
+  step();
+  auto rect = [this](const std::string& path) { return at(path)->getComponent<engine::RectTransform>()->canvasRect(); };
+  const engine::UiRect canvas = rect("Canvas");
+  const engine::UiRect stats = rect(kGarage + "carProperties"), upgrades = rect(kGarage + "upgrades");
+  struct Pair {
+    const char* what;
+    engine::UiRect a, b;
+  };
+  for (const Pair& p : {Pair{"stats and title", stats, rect(kGarage + "title")},
+                        Pair{"stats and back button", stats, rect(kGarage + "BackButton")},
+                        Pair{"stats and upgrades", stats, upgrades},
+                        Pair{"upgrades and race button", upgrades, rect(kGarage + "NextButton")},
+                        Pair{"tyres tab and race button", rect(kGarage + "tabs/TiresTab"), rect(kGarage + "NextButton")}}) {
+    EXPECT_TRUE(p.a.intersect(p.b).empty()) << p.what << " at " << w << "x" << h;
+  }
+  for (const engine::UiRect& r : {stats, upgrades, rect(kGarage + "NextButton"), rect(kGarage + "tabs/TiresTab")}) {
+    EXPECT_TRUE(canvas.contains(r.min()) && canvas.contains(r.max())) << w << "x" << h;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GarageLayoutTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1280, 800}, std::pair{1680, 720},
+                                         std::pair{2560, 1080}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
