@@ -336,10 +336,12 @@ GarageParts buildGarageScreen(GameObject* canvas, MainMenuController* controller
   B::onClick(buy, [g] { g->buttonBuyClicked(); });
   g->buyButtonGO = buy->gameObject();
   buy->gameObject()->setActive(false);
-  g->purchasePriceContainerGO = uiNode("purchaseBar", container, {1, 0}, {-(kEdge + 150), kEdge + 88 + 16 + 32},
-                                       {300, 64}, {0.5f, 0.5f}, false);
+  // Beside the buy button, where the tabs stand while a bike is for sale: the
+  // guide's arrow over the button stays clear of the price.
+  g->purchasePriceContainerGO = uiNode("purchaseBar", container, {1, 0}, {-(kEdge + 300 + 16 + 130), kEdge + 44},
+                                       {260, 88}, {0.5f, 0.5f}, false);
   B::decor(g->purchasePriceContainerGO, "button", Color::fromBytes(18, 20, 28, 235));
-  g->purchasePrice = uiText(uiNode("price", g->purchasePriceContainerGO, {0.5f, 0.5f}, {0, 0}, {280, 48}), "", 32,
+  g->purchasePrice = uiText(uiNode("price", g->purchasePriceContainerGO, {0.5f, 0.5f}, {0, 0}, {240, 48}), "", 32,
                             TextAnchor::MiddleCenter, UiPalette::coinColor, true);
 
   g->selectedTabColor = UiLook::gold;
