@@ -188,7 +188,8 @@ void GarageScreen::open() {
   setActive(showroomCamera, true);
   setActive(nextCarGO, true);
   setActive(previousCarGO, true);
-  startRoutine(DelayCurrentCarClone());
+  openFollowUp_.stop();
+  openFollowUp_ = startRoutine(DelayCurrentCarClone());
 }
 
 engine::Routine GarageScreen::DelayCurrentCarClone() {
@@ -205,6 +206,7 @@ engine::Routine GarageScreen::DelayCurrentCarClone() {
 }
 
 void GarageScreen::hide() {
+  openFollowUp_.stop();  // a garage left within the half second shows no hint over the next screen
   setOpen(false);
   setActive(showroomCamera, false);
   deactivateAllTabs();

@@ -162,6 +162,7 @@ class GarageScreen : public MenuPanel<GarageScreen> {
   engine::Routine DelayCurrentCarClone();
   engine::Routine firstBikeFollowUp();
   engine::SubscriptionSet subscriptions_;
+  engine::RoutineHandle openFollowUp_;  // the hints half a second after opening; stopped when the garage closes
 };
 
 }  // namespace game

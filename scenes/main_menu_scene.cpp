@@ -365,12 +365,4 @@ void buildMainMenuScene() {
   buildRaceLoadingScreen(canvas);
 }
 
-void buildScenarioScene() {
-  addGameRootObject();
-  engine::log::info("scenario scene started");
-  // The intro is still to come: what it would leave behind, and on to the menu.
-  PlayerProfile::setShouldDisplayScenarioVideo(false);
-  engine::SceneManager::loadScene("mainmenu");
-}
-
 }  // namespace game

@@ -134,6 +134,13 @@ TEST_F(BrokenDataTest, EachBrokenFileIsRefusedWithItsNameAndEntry) {
        {"control_modes.json", "JOYSTICK with AUTO"}},
       {"i18n/en/catalog.json", [](json& j) { j.erase("mission7"); }, {"catalog.json", "mission7"}},
       {"i18n/en/catalog.json", [](json& j) { j.erase("map_desert2"); }, {"catalog.json", "map_desert2"}},
+      {"countries.json", [](json& j) { j["countries"][3]["flag"] = "stars"; }, {"countries.json", "countries[3]", "stars"}},
+      {"countries.json", [](json& j) { j["countries"][2]["colors"].push_back("#000000"); },
+       {"countries[2]", "a disc flag takes 2 colours"}},
+      {"countries.json", [](json& j) { j["countries"][1]["colors"][0] = "red"; }, {"countries[1]", "colors"}},
+      {"countries.json", [](json& j) { j["countries"][5]["code"] = j["countries"][0]["code"]; }, {"countries[5]", "twice"}},
+      {"i18n/en/countries.json", [](json& j) { j.erase("DE"); }, {"i18n/en/countries.json", "\"DE\"", "no name"}},
+      {"more_games.json", [](json& j) { j["url"] = "file:///etc/passwd"; }, {"more_games.json", "http or https"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mentions.back());
@@ -200,7 +207,8 @@ TEST_F(BrokenDataTest, NumbersOutOfRangeAreRefusedWithTheFileAndEntryNamed) {
 
 TEST_F(BrokenDataTest, UnreadableFilesAreNamed) {
   for (const char* file : {"bikes.json", "maps.json", "racers.json", "store.json", "case_prizes.json",
-                           "weather_slots.json", "control_modes.json", "i18n/en/catalog.json",
+                           "weather_slots.json", "control_modes.json", "i18n/en/catalog.json", "countries.json",
+                           "more_games.json",
                            "synced_settings_default.json", "i18n/en.json", "i18n/de.json", "i18n/en/race_hud.json"}) {
     SCOPED_TRACE(file);
     std::ofstream(dir / file) << "{ \"bikes\": [ ";

@@ -119,6 +119,22 @@ TEST_P(GarageOpeningHintTest, ComesAfterHalfASecondWhenItsFlagIsUp) {
   EXPECT_EQ(log.contains("guide: FirstUpgrade"), std::string(c.guide) == "FirstUpgrade");
 }
 
+TEST_F(GarageScreenTest, AGarageLeftWithinHalfASecondShowsNoHintOverTheHomeScreen) {
+  returningRider("");
+  open();
+  if (TutorialTrainer::isOpen()) TutorialTrainer::instance()->hide();
+  step(10);
+  click("Canvas/MainMenu/GarageButton");
+  ASSERT_TRUE(GarageScreen::isOpen());
+  engine::log::Capture log;
+  step(10);
+  back();
+  ASSERT_EQ(MainMenuController::menuState, MenuState::PLAYNOWSCREEN);
+  step(40);
+  EXPECT_FALSE(log.contains("guide: FirstMotoBuy"));
+  EXPECT_FALSE(TutorialTrainer::isOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Riders, GarageOpeningHintTest,
                          testing::Values(OpeningHint{"", 1, 0, "FirstMotoBuy", "NoBikeYet"},
                                          OpeningHint{"aprilia_sm750", 1, 0, "FirstUpgrade", "NotUpgraded"},

@@ -174,6 +174,8 @@ TEST_F(MainMenuControllerTest, TheBackKeyClosesTheTopPanelFirstThenActsOnTheScre
   click("Canvas/MainMenu/Modes/BtnFreeRide");
   ASSERT_EQ(MainMenuController::menuState, MenuState::FREERIDE_MENU);
   SettingsScreen::display();
+  step();  // it opens at the end of the frame
+  ASSERT_TRUE(SettingsScreen::isOpen());
   back();
   EXPECT_FALSE(SettingsScreen::isOpen());
   EXPECT_EQ(MainMenuController::menuState, MenuState::FREERIDE_MENU);
