@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -586,6 +587,51 @@ Loaded<std::vector<ControlModeMapping>> CatalogLoader::loadControlModes(const st
   });
 }
 
+Loaded<OnlineRewardTable> CatalogLoader::loadOnlineRewards(const std::string& path) {
+  return guarded<OnlineRewardTable>([&] {
+    constexpr int kMaxWins = 10000, kMaxCoins = 1000000;
+    constexpr MapType kTrackMaps[] = {MapType::City, MapType::Village, MapType::Winter, MapType::Desert};
+    Json json = readFile(path);
+    Entry root(json, path, "");
+    OnlineRewardTable table;
+    {
+      Entry t = root.child("thresholds");
+      table.firstRewardCount = t.integer("first");
+      table.secondRewardCount = t.integer("second");
+      table.thirdRewardCount = t.integer("third");
+      t.require(table.firstRewardCount >= 1 && table.firstRewardCount <= table.secondRewardCount &&
+                    table.secondRewardCount <= table.thirdRewardCount && table.thirdRewardCount <= kMaxWins,
+                "the wins must rise: 1 <= first <= second <= third <= " + std::to_string(kMaxWins));
+      t.done();
+    }
+    // Entry 3 x map + reward, whatever order the file lists the maps in.
+    table.multiplayerRewards.resize(std::size(kTrackMaps) * 3);
+    std::set<MapType> seen;
+    eachOf(root, root.list("maps"), "maps", [&](Entry& e, size_t) {
+      const MapType map = e.name<MapType>("levelType");
+      const auto slot = static_cast<size_t>(map);
+      e.require(slot < std::size(kTrackMaps), "the track has rewards for City, Village, Winter and Desert only");
+      e.require(seen.insert(map).second, "map listed twice");
+      const Json& rewards = e.list("rewards");
+      e.require(rewards.size() == 3, "\"rewards\" must list 3 rewards");
+      eachOf(e, rewards, "rewards", [&](Entry& r, size_t i) {
+        OnlineRewardEntry reward;
+        reward.type = r.name<CaseRewardKind>("type");
+        reward.count = r.integer("count", 0);
+        if (reward.type == CaseRewardKind::COIN)
+          r.require(reward.count >= 1 && reward.count <= kMaxCoins,
+                    "\"count\" of coins must be within 1.." + std::to_string(kMaxCoins));
+        else
+          r.require(reward.count >= 0, "\"count\" is negative");
+        table.multiplayerRewards[slot * 3 + i] = reward;
+      });
+    });
+    for (MapType map : kTrackMaps) root.require(seen.count(map), "no rewards for " + enumName(map));
+    root.done();
+    return table;
+  });
+}
+
 Loaded<std::vector<CountryEntry>> CatalogLoader::loadCountries(const std::string& path) {
   return guarded<std::vector<CountryEntry>>([&] {
     static const std::map<std::string, FlagLayout> layouts{
@@ -720,6 +766,7 @@ Loaded<GameData> CatalogLoader::loadGameData(const std::string& root) {
   take(loadCasePrizes(join(root, catalog_files::casePrizes)), out.value.casePrizes);
   take(loadWeatherSlots(join(root, catalog_files::weatherSlots)), out.value.weatherSlots);
   take(loadControlModes(join(root, catalog_files::controlModes)), out.value.controlMappings);
+  take(loadOnlineRewards(join(root, catalog_files::onlineRewards)), out.value.onlineRewards);
   take(loadCountries(join(root, catalog_files::countries)), out.value.countries);
   take(loadMoreGamesUrl(join(root, catalog_files::moreGames)), out.value.moreGamesUrl);
   if (!out.ok()) {

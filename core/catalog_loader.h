@@ -41,6 +41,7 @@ struct GameData {
   std::vector<CasePrizePiece> casePrizes;
   std::vector<WeatherSlot> weatherSlots;
   std::vector<ControlModeMapping> controlMappings;
+  OnlineRewardTable onlineRewards;
   std::vector<CountryEntry> countries;
   std::string moreGamesUrl;  // the page of the maker's other games
 };
@@ -53,6 +54,7 @@ inline constexpr const char* store = "store.json";
 inline constexpr const char* casePrizes = "case_prizes.json";
 inline constexpr const char* weatherSlots = "weather_slots.json";
 inline constexpr const char* controlModes = "control_modes.json";
+inline constexpr const char* onlineRewards = "online_rewards.json";
 inline constexpr const char* countries = "countries.json";
 inline constexpr const char* moreGames = "more_games.json";
 inline constexpr const char* countryTerms = "i18n/en/countries.json";
@@ -78,6 +80,8 @@ class CatalogLoader {
   static Loaded<std::vector<CasePrizePiece>> loadCasePrizes(const std::string& path);
   static Loaded<std::vector<WeatherSlot>> loadWeatherSlots(const std::string& path);
   static Loaded<std::vector<ControlModeMapping>> loadControlModes(const std::string& path);
+  // The online win track: its three thresholds and three rewards for each of City, Village, Winter and Desert.
+  static Loaded<OnlineRewardTable> loadOnlineRewards(const std::string& path);
   // The country table: codes unique, each flag a known layout with the colours it needs.
   static Loaded<std::vector<CountryEntry>> loadCountries(const std::string& path);
   // The more-games page's address: an http or https address.

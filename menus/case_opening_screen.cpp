@@ -1,5 +1,7 @@
 #include "menus/case_opening_screen.h"
 
+#include "engine/core/log.h"
+
 namespace game {
 
 void CaseOpeningScreen::display() {
@@ -7,5 +9,13 @@ void CaseOpeningScreen::display() {
 }
 
 void CaseOpeningScreen::hide() { setOpen(false); }
+
+void CaseOpeningScreen::openFremiumCaseFromDailyLoginBonus() {
+  engine::log::info("case screen: a free standard case is to open (the reel comes with the screen)");
+}
+
+void CaseOpeningScreen::openPremiumCaseFromDailyLoginBonus() {
+  engine::log::info("case screen: a free premium case is to open (the reel comes with the screen)");
+}
 
 }  // namespace game

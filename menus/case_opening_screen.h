@@ -10,6 +10,9 @@ class CaseOpeningScreen : public MenuPanel<CaseOpeningScreen> {
  public:
   static void display();
   void hide();
+  // A free standard case, or a premium one, started on the opened screen without charging (reward screens).
+  void openFremiumCaseFromDailyLoginBonus();
+  void openPremiumCaseFromDailyLoginBonus();
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The menu's titled panels: the screen still to come (online lobby), the pop-ups the home screen opens, the profile dialog, the
-// exit question and the store. Each closes by its button and by the back key.
+// The menu's titled panels: the pop-ups the home screen opens, the profile
+// dialog, the exit question and the store. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
 
@@ -20,7 +20,6 @@
 #include "menus/exit_dialog.h"
 #include "menus/main_menu_controller.h"
 #include "menus/more_games_controller_full.h"
-#include "menus/online_lobby_screen.h"
 #include "menus/profile_dialog.h"
 #include "menus/recommend_gift_page.h"
 #include "menus/settings_screen_builder.h"
@@ -144,8 +143,6 @@ void buildMoreGamesScreen() {
 
 void buildMenuPanels(GameObject* canvas, MainMenuController* /*controller*/) {
   const Vector2 size{720, 400};
-  note(panel<OnlineLobbyScreen>(canvas, "OnlineLobbyScreen", "mode_online", size,
-                                [](OnlineLobbyScreen* s) { s->OnButtonBackClicked(); }));
   buildCustomRaceScreen(canvas);
   note(panel<DailyRacePopup>(canvas, "DailyRacePopup", "mode_daily", size, [](DailyRacePopup* s) { s->OnButtonClose(); }));
   note(panel<DailyBonusScreen>(canvas, "DailyBonusScreen", "dailybonus", size, [](DailyBonusScreen* s) {
