@@ -8,6 +8,8 @@ struct GameConstants {
   static constexpr const char* applicationId = "net.redline.game";
   static constexpr const char* marketURL = "https://store.redline.example/apps/net.redline.game";
   static constexpr const char* storePageURL = "https://store.redline.example/apps/net.redline.game/review";
+  // What a shared photo links to.
+  static constexpr const char* shareLink = marketURL;
 };
 
 }  // namespace game

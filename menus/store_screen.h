@@ -49,6 +49,9 @@ class StoreScreen : public engine::Component {
   void buyClicked(const std::string& productId);
   // The overlay's states: 0 waiting, 1 failed (with the reason), 2 done.
   void showStatus(int state, const std::string& message);
+  // The coin tab's toggle (the garage presses it for a big shortfall); counted until the store has its tabs.
+  void tabCoinsClicked(bool state) { coinTabClicks += state ? 1 : 0; }
+  int coinTabClicks = 0;
 
   void awake() override;
   void onDestroy() override;

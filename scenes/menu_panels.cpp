@@ -1,6 +1,5 @@
-// The menu's titled panels: the screens still to come (garage), the pop-ups
-// the home screen opens, the profile dialog, the exit question and the store.
-// Each closes by its button and by the back key.
+// The menu's titled panels: the pop-ups the home screen opens, the profile
+// dialog, the exit question and the store. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
 
@@ -19,7 +18,6 @@
 #include "menus/daily_login_bonus_screen.h"
 #include "menus/daily_race_popup.h"
 #include "menus/exit_dialog.h"
-#include "menus/garage_screen.h"
 #include "menus/main_menu_controller.h"
 #include "menus/more_games_controller_full.h"
 #include "menus/profile_dialog.h"
@@ -61,10 +59,6 @@ TitledPanel panel(GameObject* canvas, const std::string& name, const std::string
 
 void note(const TitledPanel& p, const std::string& term = "comingsoon", float y = 0) {
   uiTerm(uiPlaced("note", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 60}), term, 26, TextAnchor::MiddleCenter, UiLook::dim, false);
-}
-
-engine::Text* headline(const TitledPanel& p, float y) {
-  return uiText(uiPlaced("headline", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 56}), "", 34, TextAnchor::MiddleCenter, Color::white(), true);
 }
 
 void buildProfileDialog(GameObject* canvas) {
@@ -147,17 +141,8 @@ void buildMoreGamesScreen() {
 
 }  // namespace
 
-void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
+void buildMenuPanels(GameObject* canvas, MainMenuController* /*controller*/) {
   const Vector2 size{720, 400};
-  {
-    GarageScreen* garage = nullptr;
-    TitledPanel p = panel<GarageScreen>(canvas, "GarageScreen", "garage", size, [controller](GarageScreen*) {
-      controller->buttonGarageBackClicked();
-    }, &garage);
-    garage->bikeLabel = headline(p, 50);
-    note(p, "comingsoon", -30);
-    controller->garageController = garage;
-  }
   buildCustomRaceScreen(canvas);
   note(panel<DailyRacePopup>(canvas, "DailyRacePopup", "mode_daily", size, [](DailyRacePopup* s) { s->OnButtonClose(); }));
   note(panel<DailyBonusScreen>(canvas, "DailyBonusScreen", "dailybonus", size, [](DailyBonusScreen* s) {
