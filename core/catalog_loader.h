@@ -32,12 +32,18 @@ struct CareerData {
   std::vector<CareerMapEntry> mapEntries;  // the map screen's record of each map
 };
 
+// The case reel's two prize tables, one per strip.
+struct CasePrizeTables {
+  std::vector<CasePrizePiece> standard;
+  std::vector<CasePrizePiece> premium;
+};
+
 struct GameData {
   std::vector<BikeModel> bikes;
   CareerData career;
   std::vector<RacerProfile> racers;
   StoreCatalog store;
-  std::vector<CasePrizePiece> casePrizes;
+  CasePrizeTables casePrizes;
   std::vector<WeatherSlot> weatherSlots;
   std::vector<ControlModeMapping> controlMappings;
 };
@@ -55,7 +61,8 @@ inline constexpr const char* syncedDefaults = "synced_settings_default.json";
 // Every term table the game ships: each must be there, one object of texts.
 inline constexpr const char* termTables[] = {"i18n/en.json",          "i18n/de.json",
                                              "i18n/en/catalog.json",  "i18n/en/main_menu.json",
-                                             "i18n/en/race_hud.json", "i18n/en/race_results.json"};
+                                             "i18n/en/race_hud.json", "i18n/en/race_results.json",
+                                             "i18n/en/economy.json"};
 }  // namespace catalog_files
 
 class CatalogLoader {
@@ -68,7 +75,7 @@ class CatalogLoader {
   static Loaded<CareerData> loadCareer(const std::string& path);
   static Loaded<std::vector<RacerProfile>> loadRacers(const std::string& path);
   static Loaded<StoreCatalog> loadStore(const std::string& path);
-  static Loaded<std::vector<CasePrizePiece>> loadCasePrizes(const std::string& path);
+  static Loaded<CasePrizeTables> loadCasePrizes(const std::string& path);
   static Loaded<std::vector<WeatherSlot>> loadWeatherSlots(const std::string& path);
   static Loaded<std::vector<ControlModeMapping>> loadControlModes(const std::string& path);
 

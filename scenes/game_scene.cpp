@@ -33,8 +33,10 @@ void buildGameScene() {
 
   buildRaceUi();
   buildRaceResultUi();
-  // The store the race's dialogs open: over them, under the loading cover.
+  // The store the race's dialogs open and the promotion the results offer: over them, under the loading cover.
   buildStoreScreen(raceUiRoot());
+  buildPromotionPopup(raceUiRoot());
+  buildPurchaseTipMessagePlane();
   if (auto* cover = raceUiRoot()->find("loadingScreen")) cover->setAsLastSibling();
 
   auto* sessionGo = GameObject::create("RaceSession");

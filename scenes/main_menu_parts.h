@@ -15,6 +15,7 @@ class GameObject;
 namespace game {
 
 class MainMenuController;
+struct GameData;
 
 // Layout of the 1280x720 reference canvas below the top bar.
 struct MenuLayout {
@@ -31,5 +32,7 @@ void buildModeMapScreens(engine::GameObject* canvas);
 void buildMissionMapScreen(engine::GameObject* canvas);
 // The titled panels: mode screens still to come, the pop-ups, the store.
 void buildMenuPanels(engine::GameObject* canvas, MainMenuController* controller);
+// The case reel, the login calendar, the daily race panel and pop-up, the starter pack, the VIP plans, the free-bike notice.
+void buildEconomyScreens(engine::GameObject* canvas, const GameData& data);
 
 }  // namespace game

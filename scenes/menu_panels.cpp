@@ -1,6 +1,7 @@
 // The menu's titled panels: the screens still to come (career map, garage,
 // online lobby), the pop-ups the home screen opens, the profile dialog, the
-// exit question and the store. Each closes by its button and by the back key.
+// exit question; and the economy's screens with the store and its overlay.
+// Each closes by its button and by the back key.
 #include <functional>
 #include <string>
 
@@ -11,11 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/case_opening_screen.h"
 #include "menus/custom_race_screen.h"
-#include "menus/daily_bonus_screen.h"
-#include "menus/daily_login_bonus_screen.h"
-#include "menus/daily_race_popup.h"
 #include "menus/exit_dialog.h"
 #include "menus/garage_screen.h"
 #include "menus/main_menu_controller.h"
@@ -23,10 +20,9 @@
 #include "menus/more_games_controller_full.h"
 #include "menus/online_lobby_screen.h"
 #include "menus/profile_dialog.h"
-#include "menus/recommend_gift_page.h"
 #include "menus/settings_screen.h"
-#include "menus/starter_pack_popup.h"
 #include "menus/store_screen_builder.h"
+#include "scenes/core_services.h"
 #include "scenes/main_menu_parts.h"
 #include "services/leader_board.h"
 #include "ui_kit/ui_build.h"
@@ -124,25 +120,6 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
     back();
     s->hide();
   }));
-  note(panel<DailyRacePopup>(canvas, "DailyRacePopup", "mode_daily", size, [](DailyRacePopup* s) { s->OnButtonClose(); }));
-  note(panel<DailyBonusScreen>(canvas, "DailyBonusScreen", "dailybonus", size, [](DailyBonusScreen* s) {
-    back();
-    s->hide();
-  }));
-  note(panel<DailyLoginBonusScreen>(canvas, "DailyLoginBonusScreen", "loginbonus", size,
-                                    [](DailyLoginBonusScreen* s) { s->buttonCloseClicked(); }));
-  note(panel<StarterPackPopup>(canvas, "StarterPackPopup", "starterpack", size, [](StarterPackPopup* s) {
-    back();
-    s->hide();
-  }));
-  note(panel<CaseOpeningScreen>(canvas, "CaseOpeningScreen", "cases", size, [](CaseOpeningScreen* s) {
-    back();
-    s->hide();
-  }));
-  note(panel<RecommendGiftPage>(canvas, "RecommendGiftPage", "vipplans", size, [](RecommendGiftPage* s) {
-    back();
-    s->hide();
-  }));
   note(panel<MoreGamesControllerFull>(canvas, "MoreGamesControllerFull", "moregames", size,
                                       [](MoreGamesControllerFull* s) {
                                         back();
@@ -151,7 +128,9 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
   note(panel<SettingsScreen>(canvas, "SettingsScreen", "settings", size,
                              [](SettingsScreen* s) { s->buttonCloseClicked(); }));
   buildLeaderBoardScreen(canvas);
+  buildEconomyScreens(canvas, ensureCoreServices());
   buildStoreScreen(canvas);
+  buildPurchaseTipMessagePlane();
   buildProfileDialog(canvas);
   buildExitDialog(canvas);
 }

@@ -25,4 +25,9 @@ std::string NumberText::oneDecimal(double value) {
   return fmt::format("{:.1f}", tenths == 0 ? 0.0 : tenths);
 }
 
+std::string NumberText::countdown(int64_t seconds) {
+  if (seconds < 0) seconds = 0;
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 }  // namespace game
