@@ -50,13 +50,12 @@ engine::Text* balance(GameObject* header, const std::string& name, float x, floa
                 TextAnchor::MiddleRight, color, true);
 }
 
-// The VIP points a pack adds: a crown, "+5" and "VIP".
+// The VIP points a pack adds: "+5" and "VIP" about the card's middle.
 engine::Text* vipLine(GameObject* card, float y) {
   auto* row = uiPlaced("vip", card, {0, y}, {190, 30});
-  UiBuild::decor(uiNode("crown", row, {0.5f, 0.5f}, {-66, 0}, {28, 28}), EconomySprites::crown, UiPalette::vipColor);
-  auto* t = uiText(uiNode("vipPointLabel", row, {0.5f, 0.5f}, {10, 0}, {64, 30}, {1, 0.5f}), "", 22,
+  auto* t = uiText(uiNode("vipPointLabel", row, {0.5f, 0.5f}, {4, 0}, {90, 30}, {1, 0.5f}), "", 22,
                    TextAnchor::MiddleRight, UiPalette::vipColor, true);
-  uiTerm(uiNode("caption", row, {0.5f, 0.5f}, {16, 0}, {70, 30}, {0, 0.5f}), "vip", 22, TextAnchor::MiddleLeft,
+  uiTerm(uiNode("caption", row, {0.5f, 0.5f}, {10, 0}, {80, 30}, {0, 0.5f}), "vip", 22, TextAnchor::MiddleLeft,
          UiPalette::vipColor, true);
   return t;
 }
@@ -120,7 +119,7 @@ void buildTicketsTab(StoreScreen* store, GameObject* tabGO, const std::vector<Ti
   // The premium case of the case reel, bought here.
   auto* card = E::card(tabGO, "premiumCase", {cardX(n - 1, n), 0}, kCard, Color::fromBytes(60, 44, 84));
   E::picture(card, "picture", {0, 90}, {150, 150}, EconomySprites::premiumCase);
-  E::term(card, "name", {0, -18}, {196, 44}, "premiumcase", 26, Color::white(), true);
+  E::term(card, "name", {0, -18}, {204, 44}, "premiumcase", 24, Color::white(), true)->wrap = false;
   store->premiumCaseVipLabel = vipLine(card, -60);
   auto* buy = E::button(card, "buyButton", {0, -138}, {180, 64}, "button_green", "", 28,
                         [store] { store->buyPremiumCase(); }, true);
@@ -190,10 +189,11 @@ void buildVipTab(StoreScreen* store, GameObject* tabGO) {
 
 StoreScreen* buildStoreScreen(GameObject* parent) {
   EconomySprites::registerAll();
-  auto* go = uiStretched("storeScreen", parent);
+  // Inactive until built: the store shows its first tab when it wakes.
+  auto* go = uiStretched("storeScreen", parent, false);
   auto* store = go->addComponent<StoreScreen>();
   auto* container = uiStretched("container", go);
-  uiImage(container, "square", Color::fromBytes(20, 22, 32, 250));
+  uiImage(container, "square", Color::fromBytes(20, 22, 32));
   store->container = container;
 
   // The header: back at the top left, the title, and the balances the purchases change.
@@ -237,8 +237,8 @@ StoreScreen* buildStoreScreen(GameObject* parent) {
   buildVipTab(store, store->vipTabGO);
   store->vipComment = uiText(uiNode("vipComment", container, {0.5f, 0}, {0, 52}, {1100, 40}), "", 24,
                              TextAnchor::MiddleCenter, UiPalette::vipColor, true);
-  for (auto* t : {store->ticketsTabGO, store->freeTabGO, store->vipTabGO}) t->setActive(false);
   container->setActive(false);
+  go->setActive(true);
   return store;
 }
 

@@ -304,7 +304,8 @@ void buildDailyLoginBonusScreen(GameObject* canvas) {
 // ---------------------------------------------------------------- the daily race
 
 void buildDailyBonusScreen(GameObject* canvas) {
-  auto* root = uiStretched("DailyBonusScreen", canvas);
+  // Inactive until filled: the panel fills its cells when it wakes.
+  auto* root = uiStretched("DailyBonusScreen", canvas, false);
   auto* panel = root->addComponent<DailyBonusScreen>();
   auto* container = uiStretched("container", root);
   panel->container = container;
@@ -339,6 +340,7 @@ void buildDailyBonusScreen(GameObject* canvas) {
   panel->timerLabel = E::text(panel->waitObj, "timerLabel", {190, 0}, {180, 44}, "", 32, Color::white(), true,
                               TextAnchor::MiddleLeft);
   container->setActive(false);
+  root->setActive(true);
 }
 
 void buildDailyRacePopup(GameObject* canvas) {
@@ -445,7 +447,7 @@ void buildRecommendGiftPage(GameObject* canvas) {
     (i == 0 ? page->vipBasicTran : i == 1 ? page->vipPremiumTran : page->vipUltimateTran) = engine::RectTransform::of(card);
     (i == 0 ? page->vipBasicBtn : i == 1 ? page->vipPremiumBtn : page->vipUltimateBtn) = b;
     E::picture(card, "crown", {-120, 170}, {44, 44}, EconomySprites::crown, planColors[i]);
-    E::term(card, "name", {10, 170}, {220, 44}, planTitleTerm(plan.name), 32, planColors[i], true, TextAnchor::MiddleLeft);
+    E::term(card, "name", {24, 170}, {220, 44}, planTitleTerm(plan.name), 32, planColors[i], true, TextAnchor::MiddleLeft);
     E::text(card, "price", {0, 128}, {300, 28}, plan.priceText, 20, E::dimText);
     auto* bike = E::picture(card, "bike", {0, 50}, {240, 130}, BikePicture::sprite);
     std::string model;
@@ -470,7 +472,7 @@ void buildRecommendGiftPage(GameObject* canvas) {
     auto* dailyRow = uiPlaced("daily", card, {0, -178}, {320, 30});
     E::text(dailyRow, "amount", {-60, 0}, {160, 30}, "+" + NumberText::coins(daily), 20, UiPalette::coinColor, true,
             TextAnchor::MiddleRight);
-    E::term(dailyRow, "caption", {80, 0}, {120, 30}, "everyday", 20, E::dimText, false, TextAnchor::MiddleLeft);
+    E::term(dailyRow, "caption", {88, 0}, {120, 30}, "everyday", 20, E::dimText, false, TextAnchor::MiddleLeft);
     auto* chosen = uiNode("selected", card, {1, 1}, {-26, -26}, {36, 36});
     B::decor(chosen, "circle_green");
     B::decor(uiPlaced("check", chosen, {0, 0}, {22, 22}), "icon_check");
