@@ -10,7 +10,7 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_
                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan_suppressions.txt:print_suppressions=0
 
-.PHONY: deps configure build run test test-plain test-sanitize bench clean
+.PHONY: deps configure build run test test-plain test-sanitize bench opponent-runs clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -36,6 +36,10 @@ test-sanitize: deps
 	  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The opponent runs the game ships, ridden again from their recipes by the game's own recorder.
+opponent-runs: build
+	./$(BUILD_DIR)/redline --record-opponents tools/opponent_runs --record-into assets/opponent_runs
 
 bench: build
 	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done

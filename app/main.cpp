@@ -1,8 +1,10 @@
 // The redline executable: flags, backend choice, the store, the first scene, the loop.
 #include <CLI/CLI.hpp>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,8 +23,11 @@
 #include "engine/sdl/screenshot_backend.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/store/key_value_store.h"
+#include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/core/asset_paths.h"
 #include "platform/local_games_service.h"
+#include "race/opponent_run_recorder.h"
 #include "scenes/core_services.h"
 #include "scenes/fps_overlay.h"
 #include "scenes/scene_catalog.h"
@@ -39,6 +44,7 @@ struct Flags {
   engine::AppConfig app;
   std::string dataDir, window, logLevel = "info", scene = "boot", inputScript;
   std::string frames, seed, fixedStep, clock;  // checked by hand for messages in words
+  std::string recordOpponents, recordInto;
   bool showFps = false;
   std::map<std::string, std::string> passed;  // options the game reads by name
 };
@@ -109,6 +115,68 @@ std::optional<std::string> checkScreenshotPath(const std::string& path) {
   return std::nullopt;
 }
 
+// One recipe, ridden in a process of its own so that nothing of another run
+// (state, random draws, the store) can change it: headless, at a fixed step,
+// on a store in memory. 0 when the run was written.
+int recordOneRun(const std::string& recipePath, const std::string& outDir) {
+  std::string error;
+  auto recipe = game::OpponentRunRecipe::load(recipePath, error);
+  if (!recipe) {
+    std::fprintf(stderr, "redline: recipe %s: %s\n", recipePath.c_str(), error.c_str());
+    return kExitUsage;
+  }
+  engine::Random::seed(static_cast<uint64_t>(static_cast<uint32_t>(recipe->seed)));
+  engine::MemoryStore store;
+  engine::Prefs::use(&store);
+  char folder[] = "/tmp/redline-record-XXXXXX";
+  if (!::mkdtemp(folder)) return 1;
+  engine::DataFolder::set(folder);
+  engine::AppConfig config;
+  config.headless = config.fast = true;
+  config.fixedStepGiven = true;
+  config.frames = 60 * 60 * 6;  // six minutes of race: a run that has not finished by then never will
+  engine::App app(config, std::make_unique<engine::HeadlessBackend>());
+  if (!app.open()) return 1;
+  engine::AudioDevice::open(true);
+  game::registerScenes();
+  if (!game::OpponentRunRecorder::prepare(*recipe, outDir + "/" + recipe->name + ".json", error)) {
+    std::fprintf(stderr, "redline: recipe %s: %s\n", recipePath.c_str(), error.c_str());
+    return kExitUsage;
+  }
+  engine::SceneManager::loadSceneNow("game");
+  app.run();
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  engine::Prefs::use(nullptr);
+  if (!game::OpponentRunRecorder::written) std::fprintf(stderr, "redline: recipe %s: the run did not finish\n", recipePath.c_str());
+  return game::OpponentRunRecorder::written ? 0 : 1;
+}
+
+// --record-opponents: every recipe of the folder, in name order.
+int recordOpponentRuns(const std::string& recipes, const std::string& outDir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(recipes, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  if (ec || files.empty()) return usage("--record-opponents: no recipes (*.json) in " + recipes);
+  std::sort(files.begin(), files.end());
+  fs::create_directories(outDir, ec);
+  int failed = 0;
+  for (const auto& file : files) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return usage("cannot start a recording");
+    if (child == 0) ::_exit(recordOneRun(file.string(), outDir));
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+  }
+  std::printf("redline: %zu opponent runs recorded into %s, %d failed\n", files.size() - size_t(failed),
+              outDir.c_str(), failed);
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +201,10 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
   cli.add_option("--scene", f.scene, "Scene to start in (developer option)");
   cli.add_option("--input-script", f.inputScript, "Replay scripted input from FILE")->check(CLI::ExistingFile);
+  cli.add_option("--record-opponents", f.recordOpponents,
+                 "Tool: record the opponent runs of every recipe in DIR (the game's own recorder)")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--record-into", f.recordInto, "Tool: folder of the recorded runs (default: the game's opponent_runs)");
   cli.add_flag("--show-fps", f.showFps, "Show the frame rate in the top left corner");
 
   auto passOption = [&](const std::string& name, const std::string& help, std::vector<std::string> allowed = {}) {
@@ -152,6 +224,7 @@ int main(int argc, char** argv) {
   passOption("weather", "Time of day of the race (developer option)", {"Day", "Evening", "Night"});
   passOption("lane", "Lane type of the race (developer option)", {"Oneway", "Twoway"});
   passOption("camera", "Camera view of the race (developer option)", {"TOP", "BACK", "FRONT", "HOOD"});
+  passOption("room", "Online room of a Multiplayer race, by its id (developer option)");
 
   try {
     cli.parse(argc, argv);
@@ -166,6 +239,11 @@ int main(int argc, char** argv) {
   if (!f.app.screenshot.empty())
     if (auto problem = checkScreenshotPath(f.app.screenshot)) return usage(*problem);
   if (cli.count("--data-dir") > 0 && f.dataDir.empty()) return usage("--data-dir needs the name of a folder");
+  if (cli.count("--room") > 0) {
+    bool tooLarge = false;
+    auto id = wholeNumber(f.passed["room"], tooLarge);
+    if (!id || *id > 1000000) return usage("--room must be the id of a room, a whole number, not \"" + f.passed["room"] + "\"");
+  }
 
   engine::log::Level level;
   engine::log::parseLevel(f.logLevel, level);
@@ -176,6 +254,9 @@ int main(int argc, char** argv) {
 
   if (std::string error; !game::loadShippedData(error))
     return usage("the game's data is broken: " + error + "\nReinstall the game, or point $REDLINE_ASSETS_DIR at its assets.");
+  if (!f.recordOpponents.empty())
+    return recordOpponentRuns(f.recordOpponents,
+                              f.recordInto.empty() ? engine::AssetPaths::path("opponent_runs") : f.recordInto);
 
   // A game that cannot keep what the player does must not let them play.
   const std::string dataDir = engine::DataFolder::resolve(f.dataDir);

@@ -82,15 +82,19 @@ DailyBonusRules::RaceState DailyBonusRules::raceBonus(PlayerProfile& profile, Ra
 }
 
 int DailyBonusRules::payDailyRaceWin(PlayerProfile& profile, RaceCatalog* catalog) {
-  const RaceState s = raceBonus(profile, catalog);
+  const engine::DateTime today = engine::Clock::today();
+  const int races = catalog ? static_cast<int>(catalog->dailyRaces.size()) : 0;
+  const RaceState s = race(today, profile.nextBonusDate(), profile.lastClaimedDailyBonusDayNumber(), races);
   if (!s.canClaim) {
     engine::log::info("daily race won again today: its tickets were paid already");
     return 0;
   }
-  const int tickets = ticketsForDay(s.nextBonusDayNumber);
+  // The day the race was started for; the series' own day when none was set.
+  const int day = catalog && catalog->currentBonusDay >= 1 ? catalog->currentBonusDay : s.nextBonusDayNumber;
+  const int tickets = ticketsForDay(day);
   profile.setTickets(profile.tickets() + tickets);
-  profile.setLastClaimedDailyBonusDayNumber(s.nextBonusDayNumber);
-  profile.setNextBonusDate(engine::Clock::today().addDays(1));
+  profile.setLastClaimedDailyBonusDayNumber(day);
+  profile.setNextBonusDate(today.addDays(1));
   return tickets;
 }
 

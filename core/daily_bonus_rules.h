@@ -67,8 +67,9 @@ class DailyBonusRules {
   // The daily race bonus of this player today, a restart stored, and the
   // catalogue's bonus day set to it (the daily race played is that day's).
   static RaceState raceBonus(PlayerProfile& profile, RaceCatalog* catalog);
-  // A won daily race: while the bonus can be won today, adds the day's tickets
-  // and moves the next date to tomorrow; the tickets paid (0 when not today's to win).
+  // A won daily race: while the bonus can be won today, adds the tickets of the
+  // day it was started for (the catalogue's bonus day) and moves the next date
+  // to tomorrow; the tickets paid (0 when today's was won already).
   static int payDailyRaceWin(PlayerProfile& profile, RaceCatalog* catalog);
 
   // Seconds from now (local) to the start of the given local day; negative once it has begun.

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -54,6 +55,61 @@ std::string GameUtilities::md5(std::span<const uint8_t> bytes) {
   out.reserve(32);
   for (unsigned int i = 0; i < length; ++i) out += fmt::format("{:02x}", digest[i]);
   return out;
+}
+
+namespace {
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+int base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+}  // namespace
+
+std::string GameUtilities::base64Encode(std::span<const uint8_t> bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, bytes.size() - i);
+    uint32_t v = uint32_t(bytes[i]) << 16;
+    if (n > 1) v |= uint32_t(bytes[i + 1]) << 8;
+    if (n > 2) v |= uint32_t(bytes[i + 2]);
+    out += kBase64[(v >> 18) & 63];
+    out += kBase64[(v >> 12) & 63];
+    out += n > 1 ? kBase64[(v >> 6) & 63] : '=';
+    out += n > 2 ? kBase64[v & 63] : '=';
+  }
+  return out;
+}
+
+bool GameUtilities::base64Decode(std::string_view text, std::vector<uint8_t>& out) {
+  if (text.size() % 4 != 0) return false;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(text.size() / 4 * 3);
+  for (size_t i = 0; i < text.size(); i += 4) {
+    const bool last = i + 4 == text.size();
+    int pad = 0;
+    uint32_t v = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const char c = text[i + k];
+      int d = base64Value(c);
+      if (c == '=' && last && k >= 2) {
+        ++pad;
+        d = 0;
+      } else if (d < 0 || pad > 0) {
+        return false;  // outside the alphabet, or data after the padding
+      }
+      v = v << 6 | uint32_t(d);
+    }
+    bytes.push_back(uint8_t(v >> 16));
+    if (pad < 2) bytes.push_back(uint8_t(v >> 8));
+    if (pad < 1) bytes.push_back(uint8_t(v));
+  }
+  out = std::move(bytes);
+  return true;
 }
 
 std::string GameUtilities::md5(std::string_view text) {

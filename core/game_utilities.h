@@ -1,6 +1,6 @@
 // Small operations several parts of the game share: ids, time stamps, md5
 // digests, the language code, attaching a template copy, the device's first
-// quality estimate, capitalising, picture downloads and coded store ids.
+// quality estimate, capitalising, picture downloads, coded store ids and base64.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +58,11 @@ class GameUtilities {
   static std::string md5(std::span<const uint8_t> bytes);
   static std::string md5(const std::vector<uint8_t>& bytes) { return md5(std::span<const uint8_t>(bytes)); }
   static std::string md5(const char* text) { return md5(std::string_view(text)); }
+
+  // Standard base64 (RFC 4648, with padding). Decoding is strict: anything but
+  // whole, well-padded groups of the alphabet is refused (false, out untouched).
+  static std::string base64Encode(std::span<const uint8_t> bytes);
+  static bool base64Decode(std::string_view text, std::vector<uint8_t>& out);
 
   static std::string Get2LetterISOCodeFromSystemLanguage();
   // The table row for a platform language value; "EN" outside 0..39.

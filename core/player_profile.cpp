@@ -525,6 +525,37 @@ void PlayerProfile::setIsMissionRewardCollected(int id, bool c) { writeFlag(Miss
 bool PlayerProfile::isMultiPlayerRewardCollected(const std::string& reward) const { return readFlag("reward_" + reward, false); }
 void PlayerProfile::SetMultiPlayerRewardCollected(const std::string& reward, bool c) { writeFlag("reward_" + reward, c); }
 
+int PlayerProfile::onlineWinCounterOfMap(MapType map) {
+  switch (map) {
+    case MapType::Village: return 1;
+    case MapType::Desert: return 2;
+    case MapType::Winter: return 3;
+    case MapType::City: return 4;
+    default: return 0;
+  }
+}
+
+int PlayerProfile::onlineWinCount(MapType map) const {
+  switch (onlineWinCounterOfMap(map)) {
+    case 1: return multiplayerMap1WonCount();
+    case 2: return multiplayerMap2WonCount();
+    case 3: return multiplayerMap3WonCount();
+    case 4: return multiplayerMap4WonCount();
+    default: return 0;
+  }
+}
+
+void PlayerProfile::countOnlineWin(MapType map) {
+  setWins(wins() + 1);
+  switch (onlineWinCounterOfMap(map)) {
+    case 1: setMultiplayerMap1WonCount(multiplayerMap1WonCount() + 1); break;
+    case 2: setMultiplayerMap2WonCount(multiplayerMap2WonCount() + 1); break;
+    case 3: setMultiplayerMap3WonCount(multiplayerMap3WonCount() + 1); break;
+    case 4: setMultiplayerMap4WonCount(multiplayerMap4WonCount() + 1); break;
+    default: break;
+  }
+}
+
 std::string PlayerProfile::GetMultiplayerStartDay() const {
   engine::DateTime now = engine::Clock::nowLocal();
   int64_t days = now.dayNumber() - engine::DateTime{2018, 1, 1}.dayNumber();

@@ -182,6 +182,12 @@ class PlayerProfile : public engine::Component {
   void setIsMissionRewardCollected(int missionId, bool collected);
 
   // ---- Online races ----
+  // The win counter a map keeps for the online win track and the race's end:
+  // Village 1, Desert 2, Winter 3, City 4; 0 for a map without one.
+  static int onlineWinCounterOfMap(MapType map);
+  int onlineWinCount(MapType map) const;  // 0 for a map without a counter
+  // A won online race: `wins` and the map's counter (when it has one) up by 1.
+  void countOnlineWin(MapType map);
   bool isMultiPlayerRewardCollected(const std::string& reward) const;
   void SetMultiPlayerRewardCollected(const std::string& reward, bool isCollected);
   // Start of the next three-day period, as stored date text ("yyyy-MM-dd").

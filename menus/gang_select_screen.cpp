@@ -20,6 +20,11 @@ namespace {
 const bool g_registered = engine::ProcessState::add("GangSelectScreen", [] { GangSelectScreen::isGangSelected = false; });
 }  // namespace
 
+void GangSelectScreen::awake() {
+  MenuPanel::awake();
+  isGangSelected = false;
+}
+
 void GangSelectScreen::display() {
   (void)g_registered;
   MainMenuController::menuState = MenuState::GANGS_MENU;

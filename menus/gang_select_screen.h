@@ -28,6 +28,8 @@ class GangSelectScreen : public MenuPanel<GangSelectScreen> {
   MapType currentMap = MapType::City;
   int currentMapId = 0;
 
+  // A new menu scene starts with no map picked here.
+  void awake() override;
   void display();
   void hide();
   void OnButtonBackClicked();

@@ -620,7 +620,9 @@ void MainMenuController::buttonBackClicked() {
     return;
   }
   if (OpponentFinder::isSearching) {
-    if (auto* lobby = OnlineLobbyScreen::instance()) lobby->cancelFindOpponent();
+    // The screen whose search it is puts its room card back.
+    if (auto* map = MapModeScreen::instance(); map && menuState == MenuState::MODESELECT) map->buttonCancelSearchClicked();
+    else if (auto* lobby = OnlineLobbyScreen::instance()) lobby->cancelFindOpponent();
     else OpponentFinder::CancelFindRandomOpponent();
     return;
   }

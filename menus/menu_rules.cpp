@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/map_race_list.h"
 #include "core/mission.h"
 
@@ -50,8 +52,12 @@ int MenuRules::missionPointId(int currentMissionId, int missionCount) {
 }
 
 float MenuRules::missionScrollTarget(float y, float mapHeight) {
-  if (y < kScrollViewHeight / 2 || mapHeight <= kScrollViewHeight) return 0;
-  float t = mapHeight / (mapHeight - kScrollViewHeight) * (y / mapHeight - 0.5f) + 0.5f;
+  return centredScrollTarget(y, mapHeight, kScrollViewHeight);
+}
+
+float MenuRules::centredScrollTarget(float at, float length, float view) {
+  if (at < view / 2 || length <= view) return 0;
+  float t = length / (length - view) * (at / length - 0.5f) + 0.5f;
   return std::clamp(t, 0.0f, 1.0f);
 }
 
@@ -66,6 +72,12 @@ std::string MenuRules::mapTerm(MapType map) {
   for (char& c : name)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return name;
+}
+
+std::string MenuRules::minutesSeconds(float seconds) {
+  const auto ms = static_cast<int64_t>(static_cast<double>(seconds) * 1000);
+  const int64_t whole = std::max<int64_t>(0, ms / 1000);
+  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 LaneType MenuRules::missionLane(const Mission& mission) {

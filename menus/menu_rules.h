@@ -42,6 +42,10 @@ struct MenuRules {
   static int missionPointId(int currentMissionId, int missionCount);
   // The scroll position (0 bottom, 1 top) that centres a point at height y of a map of height h.
   static float missionScrollTarget(float y, float mapHeight);
+  // The normalised scroll position that centres a point at `at` of content `length`
+  // long in a view `view` long: 0 for a point in the first half view and for
+  // content no longer than the view, never past either end.
+  static float centredScrollTarget(float at, float length, float view);
   // One frame of the smooth scroll: the new position, and whether it has arrived.
   struct ScrollStep {
     float position = 0;
@@ -53,6 +57,8 @@ struct MenuRules {
 
   // The map's own term: its name in lower case ("winter2"); its title is "map_" and that.
   static std::string mapTerm(MapType map);
+  // Minutes and seconds of a time in seconds, through its whole milliseconds: 90 -> "01:30".
+  static std::string minutesSeconds(float seconds);
 
   static constexpr float kScrollViewHeight = 720;
 };

@@ -7,6 +7,7 @@
 #include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
 #include "race/bike_presentation.h"
+#include "race/race_camera.h"
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
@@ -25,6 +26,12 @@ void playerSound(const BikeController* bike, SoundEffectId id, bool engineOut = 
   if (!sound || !sound->firstStartDone()) return;
   sound->playFromPool(id);
   if (engineOut) sound->fadeOutCarEngineVolume();
+}
+
+// Every touch the player hears also shakes the view, harder and longer the faster the bike.
+void playerShake(const BikeController* bike) {
+  if (bike->carType != BikeRole::PLAYER) return;
+  if (auto* camera = RaceCamera::instance()) camera->shakeCamera(bike->currentSpeed);
 }
 
 bool racingOrStarting() {
@@ -100,6 +107,7 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
     }
     crashEffectAt(side);
     hardHit.raise(v.x < carTransform->position().x);
+    playerShake(this);
     playerSound(this, SoundEffectId::CRASH, true);
     // An oncoming vehicle pushes the bike backwards while it coasts.
     currentSpeed = v.isSameDirection ? vehicleSpeed : -vehicleSpeed;
@@ -119,6 +127,7 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
     case CollisionSide::LEFT:
     case CollisionSide::RIGHT:
       if (v.isCrashed) return;
+      playerShake(this);
       if (v.playHorn) v.playHorn();
       playerSound(this, SoundEffectId::HIT);
       record(side);
@@ -128,6 +137,7 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
       holdBehind();
       if (v.isCrashed) return;
       currentSpeed = std::max(0.0f, std::min(currentSpeed, vehicleSpeed - 0.5f * D));
+      playerShake(this);
       if (v.playHorn) v.playHorn();
       playerSound(this, SoundEffectId::HIT);
       record(side);
@@ -135,6 +145,7 @@ void BikeController::contactEnter(CollisionSide side, TouchedVehicle& v) {
     case CollisionSide::BACK:
       carStatus = BikeStatus::SMALL_HIT;
       if (v.isCrashed) return;
+      playerShake(this);
       if (v.playHorn) v.playHorn();
       playerSound(this, SoundEffectId::HIT);
       if (sportInRace) return;
@@ -214,11 +225,13 @@ void BikeController::checkRoadCollission() {
 
 void BikeController::hitRoadSide(bool isLeft) {
   if (currentSpeed < 50) {
+    playerShake(this);
     currentSpeed = std::max(baseSpeed, currentSpeed - 15);
     playerSound(this, SoundEffectId::HIT);
     return;
   }
   if (auto* s = RaceSession::instance()) s->playerMadeCrash(CollisionSide::NONE);
+  playerShake(this);
   hardHit.raise(isLeft);
   crashEffectAt(isLeft ? CollisionSide::LEFT : CollisionSide::RIGHT);
   currentSpeed = 0;

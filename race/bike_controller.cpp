@@ -10,6 +10,7 @@
 #include "engine/core/process_state.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/render/shader.h"
 #include "race/bike_presentation.h"
 #include "race/race_profile_reads.h"
 #include "race/race_session.h"
@@ -27,10 +28,7 @@ using engine::Vector3;
 namespace mathf = engine::mathf;
 
 namespace {
-const bool registered = engine::ProcessState::add("BikeController", [] {
-  BikeController::opponentRecording = nullptr;
-  BikeController::hardHit.clear();
-});
+const bool registered = engine::ProcessState::add("BikeController", [] { BikeController::hardHit.clear(); });
 
 // Stand-in for a bike template until the bike models land: the transforms the
 // drive model moves, nothing drawn.
@@ -49,25 +47,7 @@ GameObject* buildPlainBike(const std::string& model, GameObject* parent) {
   return root;
 }
 
-float readFloatLE(const unsigned char* p) {
-  uint32_t u = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-  float f;
-  std::memcpy(&f, &u, 4);
-  return f;
-}
 }  // namespace
-
-std::optional<OpponentPathSample> OpponentRecording::GetNextOppponentPosition() {
-  if (!HasPositionDataLeft()) return std::nullopt;
-  const unsigned char* p = OpponentPositions.data() + OpponentPositionsIndex;
-  OpponentPositionsIndex += 20;
-  OpponentPathSample s{readFloatLE(p), readFloatLE(p + 4), readFloatLE(p + 8), readFloatLE(p + 12),
-                       readFloatLE(p + 16)};
-  // A damaged sample is dropped rather than teleporting the opponent.
-  for (float v : {s.Time, s.PosX, s.PosZ, s.RotationX, s.Score})
-    if (!std::isfinite(v)) return GetNextOppponentPosition();
-  return s;
-}
 
 std::vector<float> BikeController::buildGearTable(float V, int g) {
   if (g <= 1) return {0, 20, V};
@@ -441,15 +421,9 @@ void BikeController::opponentStep(float dt) {
     currentSpeed = std::max(currentSpeed - 100 * dt, 0.0f);
     return;
   }
-  OpponentRecording* rec = opponentRecording;
-  if (!rec && OpponentFinder::GameData) rec = &OpponentFinder::GameData->MultiplayerData;
   float clock = RaceSession::gameTime();
-  while (rec && rec->HasPositionDataLeft()) {
-    if (nextCarPositionData && nextCarPositionData->Time >= clock) break;
-    if (nextCarPositionData) previousCarPositionData = nextCarPositionData->Clone();
-    nextCarPositionData = rec->GetNextOppponentPosition();
-  }
-  if (!previousCarPositionData || previousCarPositionData->Time < 0 || !nextCarPositionData) return;
+  auto& match = OpponentFinder::GameData;
+  if (!match || !advanceReplay(match->MultiplayerData, clock)) return;
   const auto& prev = *previousCarPositionData;
   const auto& next = *nextCarPositionData;
   steeringAngle = next.RotationX;
@@ -472,7 +446,26 @@ void BikeController::opponentStep(float dt) {
   RaceSession::opponentScore = next.Score;
 }
 
-void BikeController::SetOpacity(float opacity) { opponentOpacity = opacity; }
+bool BikeController::advanceReplay(OpponentRecording& rec, float clock) {
+  while (rec.HasPositionDataLeft()) {
+    if (nextCarPositionData && nextCarPositionData->Time >= clock) break;
+    auto sample = rec.GetNextOppponentPosition();
+    // A damaged sample is passed over rather than teleporting the ghost.
+    if (!sample || !sample->isFinite()) {
+      engine::log::warn("opponent sample at byte {} skipped: not a number", rec.OpponentPositionsIndex);
+      continue;
+    }
+    if (nextCarPositionData) previousCarPositionData = nextCarPositionData->Clone();
+    nextCarPositionData = *sample;
+  }
+  return previousCarPositionData && previousCarPositionData->Time >= 0 && nextCarPositionData;
+}
+
+void BikeController::SetOpacity(float opacity) {
+  opponentOpacity = opacity;
+  engine::Shader::setGlobalFloat(opponentOpacityProperty, opacity);
+  if (presentation) presentation->setOpacity(opacity);
+}
 
 void BikeController::recordData() {
   if (RaceSession::gameMode != GameMode::Multiplayer || !RaceSession::isRecording) return;

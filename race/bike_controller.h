@@ -16,29 +16,13 @@
 #include "engine/core/resources.h"
 #include "engine/core/math.h"
 #include "race/bike_data_snapshot.h"
+#include "race/opponent_recording.h"
 #include "race/race_types.h"
 
 namespace game {
 
 class AiVehicleController;
 class BikePresentation;
-
-// One recorded position of a bike (race clock, x, metres along the road, steering, score).
-struct OpponentPathSample {
-  float Time = 0, PosX = 0, PosZ = 0, RotationX = 0, Score = 0;
-  OpponentPathSample Clone() const { return *this; }
-};
-
-// A recorded run: 20-byte position samples read with a cursor. The bytes come
-// from storage or the network, so every read is bounds-checked.
-struct OpponentRecording {
-  std::vector<unsigned char> OpponentPositions;
-  std::vector<unsigned char> IngameData;
-  size_t OpponentPositionsIndex = 0;
-  size_t IngameDataIndex = 0;
-  bool HasPositionDataLeft() const { return OpponentPositionsIndex + 20 <= OpponentPositions.size(); }
-  std::optional<OpponentPathSample> GetNextOppponentPosition();
-};
 
 // What a contact needs of the vehicle touched; filled from an AiVehicleController
 // (bike_contacts.cpp) or by tests.
@@ -155,8 +139,8 @@ class BikeController : public engine::Component {
   BikeStatus carStatus = BikeStatus::NORMAL;
   bool blinkVisible = true;  // stands for the renderers' state until the bike has meshes
   std::optional<OpponentPathSample> nextCarPositionData, previousCarPositionData;
-  // The recorded run the opponent replays (the online match's data).
-  static inline OpponentRecording* opponentRecording = nullptr;
+  // The global shader value the ghost's materials take their opacity from.
+  static constexpr const char* opponentOpacityProperty = "_OpponentOpacity";
   // The player's bike went down hard, against a vehicle or the road side at
   // speed; isLeft: struck on its left. The cockpit views crack their glass on that side.
   static inline engine::Event<bool> hardHit;
@@ -167,6 +151,8 @@ class BikeController : public engine::Component {
  private:
   void playerStep(float dt);
   void opponentStep(float dt);
+  // Moves the replay cursor up to the race clock; false without a sample to stand on.
+  bool advanceReplay(OpponentRecording& recording, float clock);
   void blinkStep(float dt);
   void poseStep(float dt, bool withPivot);
   void moveAndHead(const engine::Vector3& from, const engine::Vector3& to, float dt);

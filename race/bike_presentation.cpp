@@ -142,6 +142,14 @@ void BikePresentation::paintOpponent(int colorID, int decalID, int tireID) {
                      entry->availableTires[static_cast<size_t>(tireID)]);
 }
 
+void BikePresentation::setOpacity(float opacity) {
+  for (auto* r : gameObject()->getComponentsInChildren<engine::MeshRenderer>(true)) {
+    if (!r->sharedMaterial() && !r->hasOwnMaterial()) continue;
+    if (r->hasOwnMaterial() && r->material()->getFloat("_Alpha", 1.0f) == opacity) continue;
+    r->material()->setFloat("_Alpha", opacity);
+  }
+}
+
 void BikePresentation::SetOpponentShaders(const ColorItem& color, const DecalItem& decal, const TireItem& tire) {
   auto tex = decal.hasSkin() ? engine::Resources::get<engine::Texture>(decal.skinTexture()) : nullptr;
   for (auto* r : gameObject()->getComponentsInChildren<engine::MeshRenderer>(true)) {
@@ -299,6 +307,18 @@ RiderBody* BikePresentation::SetRider() {
 void BikePresentation::hideRider(bool hide) {
   if (riderController) riderController->HideRider(hide);
   if (dashboardTransform) dashboardTransform->gameObject()->setActive(hide);
+}
+
+void BikePresentation::useCockpitRig(bool rig) {
+  for (const char* part : {"bars", "front_bodywork"})
+    if (auto* t = findUnder(gameObject(), part)) t->gameObject()->setActive(!rig);
+  if (riderController) riderController->gameObject()->setActive(!rig);
+  if (rig) {
+    if (dashboardTransform) dashboardTransform->gameObject()->setActive(false);
+    SetMirrors(false);
+  } else {
+    qualityChanged(currentQuality());  // the mirrors as the quality has them
+  }
 }
 
 void BikePresentation::toggleRenderers() {

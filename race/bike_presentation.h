@@ -49,6 +49,9 @@ class BikePresentation : public engine::Component {
   // Catalogue entries by position (a recorded run's ids); out of range: left as built.
   void paintOpponent(int colorID, int decalID, int tireID);
   void SetOpponentShaders(const ColorItem& color, const DecalItem& decal, const TireItem& tire);
+  // The ghost's see-through look: every part of the bike and its rider drawn
+  // at this opacity (own material copies; the player's bike never calls it).
+  void setOpacity(float opacity);
   void SetMirrors(bool on);
   void SetLights(bool on);
   void qualityChanged(int level);
@@ -57,6 +60,10 @@ class BikePresentation : public engine::Component {
   void turnExhaustOff();
   RiderBody* SetRider();
   void hideRider(bool hide);
+  // The view from the hood shows the cockpit rig: the bike's own bar, dashboard,
+  // mirrors, the bodywork up to the screen and the rider give way to it; false
+  // brings them back.
+  void useCockpitRig(bool rig);
 
   // The race-time part of the bike's preparation: renderers, outlet effects,
   // engine sound (player), mirrors and lights, the rider.

@@ -4,6 +4,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "race/bike_controller.h"
+#include "race/bike_presentation.h"
+#include "race/race_profile_reads.h"
 #include "race/race_session.h"
 #include "race/race_input.h"
 
@@ -13,15 +15,38 @@ using engine::Quaternion;
 
 void CockpitRig::start() {
   if (!driverPrefab.empty() && wheelTransform) engine::Resources::instantiate(driverPrefab, wheelTransform->gameObject());
+  if (!_transform) _transform = &transform();
+  bind();
+}
+
+bool CockpitRig::bind() {
+  if (carController) return true;
   carController = RaceSession::carController;
-  if (_transform && carController) {
+  if (!carController) return false;
+  if (_transform) {
     _transform->setParent(&carController->transform(), false);
     _transform->setLocalPosition({0, 0, 0});
   }
+  // The rig's bar stands where the bike's is.
+  if (cockpit && carController->steeringTransform)
+    cockpit->transform().setLocalPosition(carController->transform().inverseTransformPoint(carController->steeringTransform->position()));
+  apply();
+  return true;
+}
+
+void CockpitRig::show(bool shown) {
+  shown_ = shown;
+  apply();
+}
+
+void CockpitRig::apply() {
+  if (cockpit) cockpit->setActive(shown_);
+  if (mirrors) mirrors->setActive(shown_ && raceQualityLevel() > 1);
+  if (carController && carController->presentation) carController->presentation->useCockpitRig(shown_);
 }
 
 void CockpitRig::update() {
-  if (!carController) return;
+  if (!bind()) return;
   const float dt = engine::Time::deltaTime();
   if (_transform)
     _transform->setRotation(Quaternion::lerp(carController->transform().rotation(), Quaternion::identity(), 0.85f));

@@ -1,40 +1,85 @@
-// The online opponent search and its match data. The race reads the match; the
-// menus' map screen and the online lobby set the room. Nothing produces a match
-// yet, so an online race without one rides alone.
+// The online opponent search and the match it finds. There is no server: the
+// search waits a few seconds like one, then takes a recorded run of the pool
+// for the selected room (OpponentPool). Its statics are what the race reads of
+// the match; the menus' map screen and the online lobby set the room and start
+// the search, and hear its end through GameReady and GameNotFound.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/bike_snapshot.h"
 #include "core/online_room_type.h"
-#include "race/bike_controller.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "race/online_match.h"
+#include "race/opponent_run.h"
 
 namespace game {
 
-struct OnlineMatch {
-  int GameID = 0;
-  bool IsPlayer1 = true;
-  bool SelfFinished = false;
-  OpponentRecording MultiplayerData;
-  std::string opponentModel;
-  int ColorID = 0, DecalID = 0, TireID = 0;
+// What SaveGame received: the sizes of both streams and the two flags.
+struct RunHandOver {
+  int calls = 0;
+  size_t positionBytes = 0, eventBytes = 0;
+  bool didWin = false, didFinish = false;
 };
 
-class OpponentFinder {
+class OpponentFinder : public engine::Component {
  public:
+  using GameReadyHandler = engine::Event<>;
+  using GameNotFoundHandler = engine::Event<>;
+
+  // The scene's finder, made on a new object when the scene has none.
+  static OpponentFinder* Instance();
+
   static inline bool isConnected = false;
   static inline bool isSearching = false;
   static inline OnlineRoomType SelectedRoomType;
-  static inline OnlineMatch* GameData = nullptr;
-  static inline int saveGameCalls = 0;
+  static inline std::optional<OnlineMatch> GameData;
+  // The player's bike loadout for online races and the versus card; the
+  // garage replaces it. Empty: the current bike's (playerCarData).
+  static inline BikeSnapshot CarData;
+  static inline std::string OpponentCarPicture;  // picture of the opponent's bike, set by the versus card
+  static inline GameReadyHandler GameReady;
+  static inline GameNotFoundHandler GameNotFound;
 
-  static void SaveGame(const std::vector<unsigned char>& /*carPositions*/,
-                       const std::vector<unsigned char>& /*ingameData*/, bool /*didWin*/, bool /*didFinish*/) {
-    ++saveGameCalls;
-  }
-  // Stops a running search (none runs yet: nothing starts one).
-  static void CancelFindRandomOpponent() { isSearching = false; }
+  // The last hand-over of the player's run, as SaveGame received it.
+  static inline RunHandOver lastSave;
+  // Where a finished run goes: the pool's recordings unless replaced (the
+  // opponent-run recorder writes the shipped files through it).
+  static inline std::function<void(OpponentRun)> runSink;
+
+  // The search: a wait of 5 to 9 whole seconds of game time, then a run of the
+  // pool for SelectedRoomType becomes the match (GameReady) or there is none
+  // (GameNotFound). A running search is started over.
+  static void FindRandomOpponent();
+  static void CancelFindRandomOpponent();
+  // The match for a room, now: a run of the pool, the room's bet as the prize
+  // of the race (coins, a tenth as experience), connected. False and no match
+  // when the pool has no run for it.
+  static bool StartMatchFor(const OnlineRoomType& room);
+  // The rooms of the synced settings (none without the application root).
+  static std::vector<OnlineRoomType> rooms();
+
+  static const BikeSnapshot* OpponentCarData();
+  static BikeSnapshot playerCarData();
+  // Receives the player's packed run at the end of an online race: a finished
+  // run with both streams goes to runSink (the pool's recordings by default);
+  // anything else is logged and dropped.
+  static void SaveGame(const std::vector<uint8_t>& carPositions, const std::vector<uint8_t>& ingameData, bool didWin,
+                       bool didFinish);
+  static void connectivityChanged(bool nowConnected) { isConnected = nowConnected; }
   static void reset();
+
+  void awake() override;
+  void onDestroy() override;
+
+ private:
+  engine::Routine searchRoutine();
+  static inline engine::RoutineHandle search_;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "race/race_camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
@@ -9,13 +11,16 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
 #include "race/bike_presentation.h"
+#include "race/cockpit_rig.h"
 #include "race/level_environment.h"
 #include "race/race_profile_reads.h"
 #include "race/race_session.h"
 #include "race/race_input.h"
 #include "race/race_countdown.h"
+#include "race/traffic_manager.h"
 
 namespace game {
 
@@ -56,6 +61,23 @@ void hideRider(BikeController& bike, bool hide) {
 }
 
 bool worldView(CameraMode m) { return m == CameraMode::TOP || m == CameraMode::BACK; }
+
+// Where the glide after a crash must stop: short of the nearest vehicle in the
+// camera's way (the one the bike hit, mostly), so the view never ends inside one.
+float glideLimit(const Vector3& camera) {
+  // Far enough back to see the vehicle as one, not a wall of its paint.
+  constexpr float kSideRoom = 0.3f, kRoom = 2.5f;
+  float limit = std::numeric_limits<float>::max();
+  TrafficManager* traffic = TrafficManager::instance();
+  if (!traffic) return limit;
+  for (const AiVehicleController* v : traffic->activeAI) {
+    if (!v || !v->isActiveAndEnabled()) continue;
+    const Vector3 p = v->transform().position();
+    if (std::fabs(p.x - camera.x) < v->halfWidth + kSideRoom && p.z + v->halfLength > camera.z)
+      limit = std::min(limit, p.z - v->halfLength - kRoom);
+  }
+  return limit;
+}
 }  // namespace
 
 RaceCamera* RaceCamera::instance() {
@@ -127,6 +149,7 @@ void RaceCamera::changeCamera(bool animate) {
       hideRider(*b, false);
     }
   }
+  if (auto* rig = engine::GameObject::findObjectOfType<CockpitRig>(true)) rig->show(mode == CameraMode::HOOD);
 
   if (auto* level = LevelEnvironment::instance()) {
     // The applied entry, so a sky light hidden for rain or snow stays hidden.
@@ -191,12 +214,22 @@ void RaceCamera::follow(float dt) {
 
   const Vector3 bikePos = b->transform().position();
   if (b->carStatus == BikeStatus::CRASHED) {
-    if (gameObject()->parent()) gameObject()->setParent(nullptr, true);
+    if (gameObject()->parent()) {
+      // Off the bike, the view sees it from outside: its rider and its own bar again.
+      gameObject()->setParent(nullptr, true);
+      hideRider(*b, false);
+      if (auto* rig = engine::GameObject::findObjectOfType<CockpitRig>(true)) rig->show(false);
+    }
     carPosition.z += cameraSpeed * dt;
     cameraSpeed = std::max(cameraSpeed - 30 * dt, 0.0f);
     const float back = mode == CameraMode::TOP ? -5.0f : mode == CameraMode::BACK ? -3.0f : 0.0f;
     targetPosition = {carPosition.x, mathf::clamp(transform().position().y, 0.3f, 3.0f),
                       carPosition.z + animationZOffset + back};
+    if (const float limit = glideLimit(targetPosition); targetPosition.z > limit) {
+      carPosition.z -= targetPosition.z - limit;
+      targetPosition.z = limit;
+      cameraSpeed = 0;
+    }
   } else {
     carPosition = bikePos;
     if (dt > 0) cameraSpeed = (bikePos.z - oldCarPosition.z) / dt;

@@ -110,6 +110,7 @@ void buildRaceEnvironment(RaceSession& session) {
     return;
   }
   RaceCamera* camera = buildRaceCamera();
+  engine::Resources::instantiate("Cockpit/rig");  // the view from the hood shows it
   if (weather) {
     engine::RenderSettings::setFogDensity(0.007f);
     level->hideSkyLight();

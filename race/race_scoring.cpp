@@ -7,6 +7,8 @@
 #include "core/menu_sound_manager.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
+#include "core/race_definition.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/bike_controller.h"
@@ -14,6 +16,9 @@
 #include "race/race_sound_manager.h"
 #include "race/traffic_manager.h"
 #include "race/race_input.h"
+#include "race/online_traffic_controller.h"
+#include "race/opponent_finder.h"
+#include "engine/core/log.h"
 
 namespace game {
 
@@ -44,6 +49,8 @@ void RaceSession::nitroPressed() {
   recordNitroChanged(true);
   if (carController) carController->turnExhaustOn();
   if (auto* sound = RaceSoundManager::instance()) sound->startNitroSound();
+  if (const RaceDefinition* race = currentRivalRace(); race && race->bonusType == RaceBonusCondition::WhenNotUseNitro)
+    raceBonusLost.raise();
 }
 
 // Releases always count, whatever the state, so a release during a pause or the
@@ -129,6 +136,7 @@ void RaceSession::update() {
   }
   if (gameStatus() == GameStatus::INGAME) currentHighSpeedDuration = v >= 100 ? currentHighSpeedDuration + dt : 0.0f;
   judgeMission(dt);
+  if (gameMode == GameMode::Multiplayer) onlineStep();
 }
 
 void RaceSession::judgeMission(float dt) {
@@ -213,50 +221,137 @@ void RaceSession::missionFailed() {
 }
 
 // Online records.
+namespace {
+bool recordingOnline() { return RaceSession::gameMode == GameMode::Multiplayer && RaceSession::isRecording; }
+}  // namespace
+
 void RaceSession::recordCrash(CollisionSide side, int aiIndex, bool carCrashed) {
-  if (gameMode != GameMode::Multiplayer || !isRecording) return;
-  RaceEventMessage m;
-  m.DataType = RaceEventMessage::CRASH;
-  m.Time = gameTime();
-  m.AIIndex = aiIndex;
-  m.side = side;
-  m.carCrashed = carCrashed;
-  multiplayerDataEvents.push_back(m);
+  if (!recordingOnline()) return;
+  multiplayerDataEvents.push_back(std::make_unique<CrashEventMessage>(gameTime(), aiIndex, side, carCrashed));
 }
 void RaceSession::recordCrash(CollisionSide side, AiVehicleController* ai, bool carCrashed) {
   recordCrash(side, ai ? ai->multiplayerIndex : -1, carCrashed);
 }
 void RaceSession::recordMultiplierChange() {
-  if (gameMode != GameMode::Multiplayer || !isRecording) return;
-  RaceEventMessage m;
-  m.DataType = RaceEventMessage::MULTIPLIER;
-  m.Time = gameTime();
-  m.Multiplier = selfScoreMultiplier;
-  multiplayerDataEvents.push_back(m);
+  if (!recordingOnline()) return;
+  multiplayerDataEvents.push_back(std::make_unique<MultiplierEventMessage>(gameTime(), selfScoreMultiplier));
 }
 void RaceSession::recordNitroChanged(bool isOn) {
-  if (gameMode != GameMode::Multiplayer || !isRecording) return;
-  RaceEventMessage m;
-  m.DataType = RaceEventMessage::NITRO;
-  m.Time = gameTime();
-  m.isOn = isOn;
-  multiplayerDataEvents.push_back(m);
+  if (!recordingOnline()) return;
+  multiplayerDataEvents.push_back(std::make_unique<NitroEventMessage>(gameTime(), isOn));
 }
 void RaceSession::recordLiftChanged(bool isOn) {
-  if (gameMode != GameMode::Multiplayer || !isRecording) return;
-  RaceEventMessage m;
-  m.DataType = RaceEventMessage::LIFT;
-  m.Time = gameTime();
-  m.isOn = isOn;
-  multiplayerDataEvents.push_back(m);
+  if (!recordingOnline()) return;
+  multiplayerDataEvents.push_back(std::make_unique<LiftEventMessage>(gameTime(), isOn));
 }
 void RaceSession::recordTargetFinished() {
   multiplayerSelfFinishTime = gameTime();
-  if (gameMode != GameMode::Multiplayer || !isRecording) return;
-  RaceEventMessage m;
-  m.DataType = RaceEventMessage::FINISH;
-  m.Time = gameTime();
-  multiplayerDataEvents.push_back(m);
+  if (!recordingOnline()) return;
+  multiplayerDataEvents.push_back(std::make_unique<FinishEventMessage>(gameTime()));
+}
+
+bool RaceSession::onlineTargetReached() {
+  const OnlineRoomType& room = OpponentFinder::SelectedRoomType;
+  if (room.TargetDistance > 0) return carController && carController->getDistance() > float(room.TargetDistance);
+  if (room.TargetPoint > 0) return selfScore >= float(room.TargetPoint);
+  return false;
+}
+
+// Every frame of an online race: the player's finish, then at most one of the
+// opponent's recorded events, once the race clock has reached it.
+void RaceSession::onlineStep() {
+  const GameStatus status = gameStatus();
+  if ((status == GameStatus::INGAME || status == GameStatus::STARTING) && onlineTargetReached()) {
+    recordTargetFinished();
+    if (OpponentFinder::GameData) OpponentFinder::GameData->SelfFinished = true;
+    displayFlagAnimation();
+    if (auto* sound = RaceSoundManager::instance()) sound->fadeOutCarEngineVolume();
+    setGameStatus(GameStatus::GAMEOVER);
+    engine::log::info("online finish reached at {:.2f} s", multiplayerSelfFinishTime);
+    // The display ends the race; without one the race ends here.
+    if (onlineFinished.hasSubscribers()) onlineFinished.raise();
+    else displayRaceEnd(false);
+  }
+  OpponentRecording* rec = OpponentFinder::GameData ? &OpponentFinder::GameData->MultiplayerData : nullptr;
+  // A record of no known type is passed over in the same frame.
+  while (!nextIngameData && rec && rec->HasIngameDataLeft()) {
+    nextIngameData = rec->GetNextIngameData();
+    if (!nextIngameData) engine::log::warn("opponent event of an unknown type skipped");
+  }
+  if (!nextIngameData) return;
+  if (!std::isfinite(nextIngameData->Time)) {
+    engine::log::warn("opponent event of type {} with no valid time skipped", int(nextIngameData->DataType));
+    nextIngameData.reset();
+    return;
+  }
+  if (nextIngameData->Time > gameTime()) return;
+  std::unique_ptr<RaceEventMessage> due = std::move(nextIngameData);
+  applyOpponentEvent(*due);
+}
+
+void RaceSession::applyOpponentEvent(const RaceEventMessage& event) {
+  BikeController* opponent = opponentController;
+  switch (event.DataType) {
+    case RaceEventMessage::CRASH:
+      applyOpponentCrash(static_cast<const CrashEventMessage&>(event));
+      break;
+    case RaceEventMessage::MULTIPLIER:
+      opponentScoreMultiplier = static_cast<const MultiplierEventMessage&>(event).Multiplier;
+      lastOpponentNearPassTime = gameClock();
+      break;
+    case RaceEventMessage::FINISH:
+      multiplayerOpponentFinishTime = gameTime();
+      break;
+    case RaceEventMessage::NITRO:
+      if (!opponent) break;
+      if (static_cast<const NitroEventMessage&>(event).isOn) opponent->turnExhaustOn();
+      else opponent->turnExhaustOff();
+      break;
+    case RaceEventMessage::LIFT:
+      if (!opponent) break;
+      if (static_cast<const LiftEventMessage&>(event).isOn) opponent->frontLift();
+      else opponent->frontLiftDown();
+      break;
+    default: break;
+  }
+}
+
+void RaceSession::applyOpponentCrash(const CrashEventMessage& crash) {
+  auto* traffic = dynamic_cast<OnlineTrafficController*>(TrafficManager::instance());
+  const int count = traffic ? int(traffic->aiControllers.size()) : 0;
+  // Indices and sides come from a file or another player: checked, never trusted.
+  if (crash.AIIndex < 0 || crash.AIIndex >= count) {
+    engine::log::warn("opponent crash into vehicle {} skipped: the traffic has {} vehicles", crash.AIIndex, count);
+    return;
+  }
+  if (int(crash.CollisionType) < 0 || int(crash.CollisionType) > int(CollisionSide::NONE)) {
+    engine::log::warn("opponent crash on side {} skipped: no such side", int(crash.CollisionType));
+    return;
+  }
+  AiVehicleController* ai = traffic->aiControllers[size_t(crash.AIIndex)];
+  BikeController* opponent = opponentController;
+  if (!opponent) return;
+  if (crash.CarCrashed && !ai->isCrashed()) {
+    opponent->carStatus = BikeStatus::CRASHED;
+    opponent->invoke([opponent] { opponent->makeInvulnerable(); }, 1.0f);
+    engine::Vector3 at = opponent->getPosition();
+    if (crash.CollisionType == CollisionSide::RIGHT) at.x += opponent->halfWidth;
+    else if (crash.CollisionType == CollisionSide::LEFT) at.x -= opponent->halfWidth;
+    else at.z += opponent->halfLength;
+    playCrashParticleAtPos(at, false);
+  }
+  const float vehicleGap = std::fabs(ai->transform().position().z - opponent->getPosition().z);
+  const float playerGap =
+      carController ? std::fabs(opponent->getPosition().z - carController->getPosition().z) : 1e9f;
+  if (vehicleGap < 10 && playerGap < 300) {
+    // The traffic now differs from the seeded one: this run can no longer be replayed.
+    if (isRecording) engine::log::info("recording stopped: the opponent crashed vehicle {} near the player", crash.AIIndex);
+    isRecording = false;
+    if (crash.CollisionType == CollisionSide::BACK) ai->speed = opponent->currentSpeed;
+    ai->setCrashed(true);
+    ai->isColliderEnabled = false;
+    ai->switchStops(true);
+  }
 }
 
 // Final values and coins.

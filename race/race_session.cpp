@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
+#include "core/race_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
@@ -72,6 +73,7 @@ void resetStatics() {
   RaceSession::isRecording = true;
   RaceSession::multiplayerDataCar.clear();
   RaceSession::multiplayerDataEvents.clear();
+  RaceSession::nextIngameData.reset();
   RaceSession::gameMode = GameMode::FreeRide;
   RaceSession::laneType = LaneType::Oneway;
   RaceSession::continueOfferOpen = false;
@@ -86,6 +88,10 @@ void resetStatics() {
   RaceSession::missionJudged.clear();
   RaceSession::tutorialDue.clear();
   RaceSession::rivalRaceEnded.clear();
+  RaceSession::raceBonusLost.clear();
+  RaceSession::crashLostRace.clear();
+  RaceSession::onlineFinished.clear();
+  RaceSession::onlineRaceEnded.clear();
 }
 const bool registered = engine::ProcessState::add("RaceSession", resetStatics);
 }  // namespace
@@ -98,6 +104,12 @@ GameStatus RaceSession::gameStatus() { return status_; }
 void RaceSession::setGameStatus(GameStatus s) { status_ = s; }
 float RaceSession::gameClock() { return float(Time::time()); }
 float RaceSession::gameTime() { return gameClock() - gameStartTime; }
+
+const RaceDefinition* RaceSession::currentRivalRace() {
+  if (gameMode != GameMode::Racing) return nullptr;
+  RaceCatalog* catalog = RaceCatalog::instance();
+  return catalog ? catalog->currentRace() : nullptr;
+}
 
 void RaceSession::awake() {
   (void)registered;
@@ -138,6 +150,7 @@ void RaceSession::buildRace() {
   isRecording = true;
   multiplayerDataCar.clear();
   multiplayerDataEvents.clear();
+  nextIngameData.reset();
   PlayerProfile* profile = PlayerProfile::instance();
   if (profile && !profile->lastSelectedCarModel().empty()) GameRoot::playerCar = profile->lastSelectedCarModel();
   GameMode m = GameRoot::currentGameType;
@@ -160,11 +173,17 @@ void RaceSession::buildRace() {
 
   carController = BikeController::InstantiatePlayer(GameRoot::playerCar);
   if (gameMode == GameMode::Multiplayer) {
-    auto* match = OpponentFinder::GameData;
+    auto& match = OpponentFinder::GameData;
     if (match) {
-      opponentController = BikeController::InstantiateOpponent(
-          match->opponentModel.empty() ? GameRoot::playerCar : match->opponentModel, match->ColorID,
-          match->DecalID, match->TireID);
+      match->SelfFinished = false;
+      match->MultiplayerData.ResetIndexes();
+      opponentScore = 0;
+      opponentScoreMultiplier = 1;
+    }
+    // Alone (no match, or a recorder's ride) there is no ghost to race.
+    if (const BikeSnapshot* car = OpponentFinder::OpponentCarData(); car && !car->CarModel.empty()) {
+      const std::string model = GameRoot::getCarWithModel(car->CarModel) ? car->CarModel : GameRoot::playerCar;
+      opponentController = BikeController::InstantiateOpponent(model, car->ColorID, car->DecalID, car->TireID);
     }
     float own = (!match || match->IsPlayer1) ? 1.75f : -1.75f;
     if (carController) carController->transform().setPosition({own, 0, 0});
@@ -203,10 +222,10 @@ void RaceSession::carReady() {
   if (auto* sound = RaceSoundManager::instance()) sound->setEnabled(true);
   LoadingScreenLink::close();
   gameStartTime = gameClock();
+  if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
   if (gameMode == GameMode::Multiplayer) {
     willDisplayTutorialForHighSpeed = willDisplayTutorialForFrontLift = willDisplayTutorialForNitro = false;
   } else {
-    if (auto* tm = TrafficManager::instance()) tm->setEnabled(true);
     if (auto* profile = PlayerProfile::instance()) {
       willDisplayTutorialForHighSpeed |= profile->shouldDisplayTutorialForHighSpeed();
       willDisplayTutorialForFrontLift |= profile->shouldDisplayTutorialForFrontLift();
@@ -318,11 +337,17 @@ void RaceSession::playerMadeCrash(CollisionSide) {
   endfrontLift();
   endNitro();
   crashCount += 1;
+  const RaceDefinition* race = currentRivalRace();
+  if (race && race->bonusType == RaceBonusCondition::WhenDoNotCrash) raceBonusLost.raise();
   if (!carController) return;
   carController->carStatus = BikeStatus::CRASHED;
   if (!carController->hasExtraLife) {
     if (gameMode == GameMode::Racing) {
-      // Only races of mode NoCrash are lost by a crash; the rival race decides that.
+      // Only races of mode NoCrash are lost by a crash; the rival race ends them.
+      if (race && race->raceMode == RaceMode::NoCrash) {
+        crashLostRace.raise();
+        return;
+      }
     } else if (gameMode != GameMode::Multiplayer) {
       if (ticketContinueCount < ticketContinueLimit && continueOffered.hasSubscribers())
         continueOffered.raise(false);
@@ -383,6 +408,7 @@ void RaceSession::displayRaceEnd(bool skipRace) {
   displayFlagAnimation();
   if (gameMode == GameMode::Racing) rivalRaceEnded.raise(skipRace);
   prepareFinalValues();
+  if (gameMode == GameMode::Multiplayer) onlineRaceEnded.raise();
   logRunEnd("race end");
 }
 

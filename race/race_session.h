@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "race/race_event_message.h"
 #include "race/race_tutorials.h"
 #include "race/race_types.h"
 
@@ -21,18 +23,7 @@ namespace game {
 class BikeController;
 class AiVehicleController;
 class LevelEnvironment;
-
-// One discrete event of a recorded online run (crash, multiplier, finish, nitro, lift).
-struct RaceEventMessage {
-  static constexpr uint8_t CRASH = 1, MULTIPLIER = 2, FINISH = 3, NITRO = 4, LIFT = 5;
-  uint8_t DataType = 0;
-  float Time = 0;
-  int32_t AIIndex = 0;       // CRASH
-  CollisionSide side = CollisionSide::NONE;
-  bool carCrashed = false;   // CRASH
-  int32_t Multiplier = 0;    // MULTIPLIER
-  bool isOn = false;         // NITRO, LIFT
-};
+struct RaceDefinition;
 
 enum class SignInFollowUp { NONE, DISPLAYQUEST, DISPLAYLEADERBOARDS, DISPLAYACHIEVEMENTS };
 
@@ -85,7 +76,9 @@ class RaceSession : public engine::Component {
   static inline float multiplayerSelfFinishTime = 0, multiplayerOpponentFinishTime = 0;
   static inline bool isRecording = true;
   static inline std::vector<float> multiplayerDataCar;
-  static inline std::vector<RaceEventMessage> multiplayerDataEvents;
+  static inline std::vector<std::unique_ptr<RaceEventMessage>> multiplayerDataEvents;
+  // The opponent's next recorded event, read but not yet due.
+  static inline std::unique_ptr<RaceEventMessage> nextIngameData;
   // Game mode played this run (a custom race plays as Racing, Police or FreeRide).
   static inline GameMode gameMode = GameMode::FreeRide;
   static inline LaneType laneType = LaneType::Oneway;
@@ -117,6 +110,17 @@ class RaceSession : public engine::Component {
   static inline engine::Event<RaceTutorialKind> tutorialDue;
   // A race against rivals reached its end (skipRace: skipped with a continue).
   static inline engine::Event<bool> rivalRaceEnded;
+  // The race against rivals lost its bonus: a crash where the bonus asks for
+  // none, nitro lit where it asks for none.
+  static inline engine::Event<> raceBonusLost;
+  // A crash without an extra life lost a race that forbids crashes; the rival
+  // race ends it a second later.
+  static inline engine::Event<> crashLostRace;
+  // The catalogue's race while racing against rivals, else none.
+  static const RaceDefinition* currentRivalRace();
+  // Online: the player passed the room's target (the display runs the race's
+  // end), and the race's end is shown (the display's result panel).
+  static inline engine::Event<> onlineFinished, onlineRaceEnded;
 
   // Scene references.
   bool isMissionFinished = false;
@@ -179,6 +183,11 @@ class RaceSession : public engine::Component {
   void recordNitroChanged(bool isOn);
   void recordLiftChanged(bool isOn);
   void recordTargetFinished();
+  // Online replay: the opponent's recorded event takes effect (bad ones are logged and skipped).
+  void applyOpponentEvent(const RaceEventMessage& event);
+  // The player has reached the room's target: its distance, or in a room
+  // without one its score; never in a room with neither.
+  static bool onlineTargetReached();
 
   // Final values and coins.
   static int getFinalDistanceCoins();
@@ -220,6 +229,8 @@ class RaceSession : public engine::Component {
   void startCountdown();
   void showTutorial(RaceTutorialKind kind);
   void judgeMission(float dt);
+  void onlineStep();
+  void applyOpponentCrash(const CrashEventMessage& crash);
   void missionMet();
   void missionFailed();
   engine::Routine missionCompleteRoutine();

@@ -1,9 +1,13 @@
 #include "race/traffic_catalog.h"
 
+#include <algorithm>
+
+#include "core/race_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "race/ai_vehicle_controller.h"
 #include "race/looks/bike_templates.h"
+#include "race/online_traffic_controller.h"
 
 namespace game {
 
@@ -98,6 +102,53 @@ void TrafficCatalog::registerTrafficTemplates() {
     object->addComponent<TrafficManager>()->trafficCars = defaultTrafficList();
     return object;
   });
+  // The online race's seeded traffic: one vehicle per row of its own list.
+  engine::Resources::registerPrefab("General/MultiPlayerTrafficController", [](engine::GameObject* parent) {
+    auto* object = engine::GameObject::create("MultiPlayerTrafficController", parent);
+    object->addComponent<OnlineTrafficController>()->trafficCars = onlineTrafficList();
+    return object;
+  });
+  registerRosterTemplates();
+}
+
+void TrafficCatalog::registerRosterTemplates() {
+  const RaceCatalog* catalog = RaceCatalog::instance();
+  if (!catalog) return;
+  std::vector<const TrafficVehicleData*> all, motos;
+  for (const auto& v : kVehicles)
+    if (v.kind == K::RACER) {
+      all.push_back(&v);
+      if (v.name.find("moto") != std::string::npos) motos.push_back(&v);
+    }
+  if (all.empty()) return;
+  if (motos.empty()) motos = all;
+  for (const RacerProfile& racer : catalog->racers) {
+    const size_t pick = static_cast<size_t>(std::max(racer.id - 1, 0));
+    for (auto [name, models] : {std::pair{racer.vehicleName, &all}, std::pair{racer.motoName, &motos}}) {
+      if (name.empty() || engine::Resources::exists("Traffic/" + name)) continue;
+      // The model's own data, so the rival looks like its model; only the object takes the roster's name.
+      const TrafficVehicleData data = *(*models)[pick % models->size()];
+      engine::Resources::registerPrefab("Traffic/" + name, [data, name](engine::GameObject* parent) {
+        auto* object = build(data, parent);
+        object->setName(name);
+        return object;
+      });
+    }
+  }
+}
+
+std::vector<TrafficCarEntry> TrafficCatalog::onlineTrafficList() {
+  // Recorded runs name their vehicles by place in this list and meet them where
+  // the seed puts them: a change here means remaking the shipped runs.
+  static const char* const rows[] = {
+      "sedan_arno",   "hatch_pica",      "wagon_lumo",      "pickup_korva",  "taxi_mira",      "van_trenta",
+      "sedan_arno",   "vdl_bus_citea",   "hatch_pica",      "sport_vexa",    "wagon_lumo",     "box_truck_morra",
+      "taxi_mira",    "sedan_arno",      "daf_xf_hauler",   "pickup_korva",  "hatch_pica",     "van_trenta",
+      "sport_rondo",  "sedan_arno",      "daf_xf_2_tanker", "wagon_lumo",    "taxi_mira",      "hatch_pica"};
+  std::vector<TrafficCarEntry> list;
+  for (const char* name : rows)
+    if (const TrafficVehicleData* v = find(name)) list.push_back({v->name, 1, v->kind});
+  return list;
 }
 
 std::vector<TrafficCarEntry> TrafficCatalog::defaultTrafficList() {

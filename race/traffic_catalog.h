@@ -24,13 +24,21 @@ struct TrafficVehicleData {
 struct TrafficCatalog {
   static const std::vector<TrafficVehicleData>& vehicles();
   static const TrafficVehicleData* find(const std::string& name);
-  // Registers every vehicle template and "General/TrafficController" (a manager
-  // with the default list); the game scene calls it before it builds the race.
+  // Registers every vehicle template, "General/TrafficController" (a manager
+  // with the default list) and "General/MultiPlayerTrafficController" (the
+  // online race's); the game scene calls it before it builds the race.
   static void registerTrafficTemplates();
   // The race scene's traffic list: traffic, sport, long and police rows.
   static std::vector<TrafficCarEntry> defaultTrafficList();
+  // The online race's list, "General/MultiPlayerTrafficController": one vehicle a row.
+  static std::vector<TrafficCarEntry> onlineTrafficList();
   // Racer templates by roster name, for the career races' rivals.
   static std::vector<std::string> racerNames();
+  // A template under each vehicle name of the catalogue's roster that has none
+  // (career vehicles and custom-race motos), each riding one of the racer
+  // models by the racer's id; the object carries the roster's name, so every
+  // rival of a race is its own vehicle.
+  static void registerRosterTemplates();
 };
 
 }  // namespace game

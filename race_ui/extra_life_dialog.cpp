@@ -1,5 +1,6 @@
 #include "race_ui/extra_life_dialog.h"
 
+#include "core/amount_format.h"
 #include "core/game_root.h"
 #include "core/player_profile.h"
 #include "engine/anim/animation.h"
@@ -34,7 +35,7 @@ bool watchAndContinueEnabled() {
 }  // namespace
 
 std::string ExtraLifeDialog::priceLabel(bool skipRace) {
-  return std::to_string(skipRace ? skipRacePrice : continuePrice) + "\xC2\xAE";  // the ticket mark
+  return AmountFormat::tickets(skipRace ? skipRacePrice : continuePrice);
 }
 
 void ExtraLifeDialog::setAnimator(engine::Animation* animation) {

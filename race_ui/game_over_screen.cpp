@@ -18,6 +18,7 @@
 #include "race/race_session.h"
 #include "race/race_sound_manager.h"
 #include "race/run_rewards.h"
+#include "race_ui/online_race_hud.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/result_formats.h"
 #include "race_ui/rival_race_controller.h"
@@ -31,6 +32,10 @@ namespace game {
 using engine::Localization;
 
 namespace {
+// The run was won: an online race by its own display, a race against rivals by theirs.
+bool runWon() {
+  return RaceSession::gameMode == GameMode::Multiplayer ? OnlineRaceHud::isWin : RivalRaceController::isWin;
+}
 GameOverScreen* instance_ = nullptr;
 const bool registered = engine::ProcessState::add("GameOverScreen", [] { instance_ = nullptr; });
 
@@ -124,7 +129,7 @@ void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
 
   // The promotion follows every run but a won race, and every fourth won race in a row.
   if (auto* root = GameRoot::instance()) {
-    if (RivalRaceController::isWin && root->ShowPromotionTimes < 3) {
+    if (runWon() && root->ShowPromotionTimes < 3) {
       root->ShowPromotionTimes += 1;
     } else if (PromotionPopupLink::available()) {
       PromotionPopupLink::open();
@@ -150,7 +155,7 @@ void GameOverScreen::displayGameOverScreen(bool missionCompleted) {
 
 void GameOverScreen::applyButtonsByMode() {
   const GameMode mode = RaceSession::gameMode;
-  const bool won = RivalRaceController::isWin;
+  const bool won = runWon();
   if (RaceSession::customizedGame) {
     setActive(nextButton, true);
     setActive(restartButton, false);
@@ -196,7 +201,13 @@ void GameOverScreen::applyButtonsByMode() {
       }
       break;
     }
-    default:  // Police, FreeRide, Multiplayer
+    case GameMode::Multiplayer:
+      // An online race is not ridden again in place: the way on is the menu.
+      setActive(nextButton, false);
+      setActive(restartButton, false);
+      setActive(buyButton, false);
+      break;
+    default:  // Police, FreeRide
       setActive(nextButton, false);
       setActive(restartButton, true);
       setActive(buyButton, false);
@@ -210,7 +221,7 @@ void GameOverScreen::prepareValues() {
   const bool custom = RaceSession::customizedGame;
   auto* profile = PlayerProfile::instance();
   rewards_ = calculateRunRewards(
-      RunResult::ofSession(isMissionCompleted, RivalRaceController::isWin, RivalRaceController::isBonusWin),
+      RunResult::ofSession(isMissionCompleted, runWon(), RivalRaceController::isBonusWin),
       RaceCatalog::instance(), MissionCatalog::instance(), profile);
   const RunRewards& r = *rewards_;
   scoreCoins = r.scoreCoins;

@@ -1,5 +1,7 @@
 #include "race_ui/race_controls.h"
 
+#include <cmath>
+
 #include "core/game_root.h"
 #include "core/menu_sound_manager.h"
 #include "core/bike_model.h"
@@ -36,6 +38,7 @@ static const bool registered = engine::ProcessState::add("RaceControls", [] {
   RaceControls::closeActiveTutorial = RaceControls::hideSettings = RaceControls::rivalContinue = nullptr;
   RaceControls::tutorialStep = nullptr;
   RaceControls::tutorialButtonClicked = nullptr;
+  RaceControls::tutorialPedal = nullptr;
 });
 
 namespace {
@@ -105,6 +108,8 @@ void RaceControls::onEnable() {
   subscriptions_ += PlayerProfile::sensitivityChanged.subscribe([this](float s) { sensitivityChanged(s); });
   subscriptions_ += RaceHud::screenTimerBegan.subscribe([this] { screenTimerBegan(); });
   subscriptions_ += RaceHud::screenTimerEnded.subscribe([this] { screenTimerEnded(); });
+  subscriptions_ += RaceTutorialOverlay::tutorialVisibilityChanged.subscribe(
+      [this](TutorialKind kind) { tutorialVisibilityChanged(kind); });
 }
 
 void RaceControls::onDisable() { subscriptions_.clear(); }
@@ -136,13 +141,12 @@ void RaceControls::controlOrAccelerationChanged() {
 
 void RaceControls::sensitivityChanged(float newSensitivity) { sensitivity = newSensitivity; }
 
-void RaceControls::tutorialVisibilityChanged(int tutorialKind) {
-  constexpr int kNone = 0, kFrontLift = 1;
-  if (tutorialKind == kNone) {
+void RaceControls::tutorialVisibilityChanged(TutorialKind tutorialKind) {
+  if (tutorialKind == TutorialKind::NONE) {
     setActive(pauseButtonGO, true);
     g_pauseHidden = false;
     showFrontLiftButton(true);
-  } else if (tutorialKind == kFrontLift) {
+  } else if (tutorialKind == TutorialKind::FRONTLIFT) {
     setActive(pauseButtonGO, false);
     g_pauseHidden = true;
   } else {
@@ -318,15 +322,12 @@ void RaceControls::steer(float dt) {
   bool kl = keyLeft(), kr = keyRight();
   bool keys = controlMode != ControlMode::JOYSTICK && (kl || kr);
   if (keys && !keySteering_) steeringTemp = steeringAngle;
+  const float tilt = clamp(Input::acceleration().x * sensitivity * 0.6f, -1.0f, 1.0f);
   switch (controlMode) {
-    case ControlMode::GYRO: {
-      float target = clamp(Input::acceleration().x * sensitivity * 0.6f, -1.0f, 1.0f);
-      if (tutorialButtonClicked && ((step == 3 && target > 0.4f) || (step == 4 && target < -0.4f)))
-        tutorialButtonClicked();
+    case ControlMode::GYRO:
       if (keys) buttonSteer(kl, kr && !kl, dt);
-      else steeringAngle += (target - steeringAngle) * clamp01(20 * dt);
+      else steeringAngle += (tilt - steeringAngle) * clamp01(20 * dt);
       break;
-    }
     case ControlMode::STEERING_WHEEL:
       if (isSteerPressed) break;
       if (keys) buttonSteer(kl, kr && !kl, dt);
@@ -338,23 +339,47 @@ void RaceControls::steer(float dt) {
     case ControlMode::JOYSTICK: {
       float h = Input::getAxis("Horizontal");
       steeringAngle += (h - steeringAngle) * clamp01(2 * sensitivity * dt);
-      if (tutorialButtonClicked && ((step == 3 && steeringAngle > 0) || (step == 4 && steeringAngle < 0)))
-        tutorialButtonClicked();
       break;
     }
   }
   keySteering_ = keys;
+  // The tutorial's steps 3 and 4 ask to steer right, then left, whatever the input.
+  const int intent = steeringIntent(tilt, kl, kr);
+  if (tutorialButtonClicked && ((step == 3 && intent > 0) || (step == 4 && intent < 0))) tutorialButtonClicked();
+}
+
+int RaceControls::steeringIntent(float tiltTarget, bool kl, bool kr) const {
+  if (tiltTarget > 0.4f) return 1;
+  if (tiltTarget < -0.4f) return -1;
+  if (kl != kr) return kr ? 1 : -1;
+  if (isSteerLeftPressed != isSteerRightPressed) return isSteerRightPressed ? 1 : -1;
+  if (controlMode == ControlMode::JOYSTICK) {
+    const float h = Input::getAxis("Horizontal");
+    if (h != 0) return h > 0 ? 1 : -1;
+  }
+  // The wheel steers while it is held.
+  if (controlMode == ControlMode::STEERING_WHEEL && isSteerPressed && std::fabs(steeringAngle) > 0.2f)
+    return steeringAngle > 0 ? 1 : -1;
+  return 0;
 }
 
 void RaceControls::desktopKeys() {
   // Key edges press and release the on-screen pedals and buttons.
+  // In the tutorial's pedal steps the keys work the spotlighted pedal.
+  auto tutorialTakes = [](bool gasKey, bool down) { return tutorialPedal && tutorialPedal(gasKey, down); };
   bool gas = keyGasHeld();
-  if (gas && !keyGas_) gasPressed();
-  else if (!gas && keyGas_) gasReleased();
+  if (gas && !keyGas_) {
+    if (!tutorialTakes(true, true)) gasPressed();
+  } else if (!gas && keyGas_) {
+    if (!tutorialTakes(true, false)) gasReleased();
+  }
   keyGas_ = gas;
   bool brake = keyBrakeHeld();
-  if (brake && !keyBrake_) brakePressed();
-  else if (!brake && keyBrake_) brakeReleased();
+  if (brake && !keyBrake_) {
+    if (!tutorialTakes(false, true)) brakePressed();
+  } else if (!brake && keyBrake_) {
+    if (!tutorialTakes(false, false)) brakeReleased();
+  }
   keyBrake_ = brake;
   buttonKeys();
 }

@@ -19,6 +19,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "race/race_input.h"
+#include "race_ui/race_tutorial_overlay.h"
 
 namespace engine {
 class Image;
@@ -45,6 +46,9 @@ class RaceControls : public engine::Component, public RaceInput {
   // overlay) and its button.
   static inline std::function<int()> tutorialStep;
   static inline std::function<void()> tutorialButtonClicked;
+  // A pedal key (gas or brake, down or up) the tutorial's step takes for its
+  // spotlighted pedal; true when it did.
+  static inline std::function<bool(bool gas, bool down)> tutorialPedal;
 
   // The pause button's state as the race scene sees it, also without a scene
   // object (tests, a headless race).
@@ -98,7 +102,7 @@ class RaceControls : public engine::Component, public RaceInput {
   // Handlers of the profile, the tutorial overlay and the countdown.
   void controlOrAccelerationChanged();
   void sensitivityChanged(float newSensitivity);
-  void tutorialVisibilityChanged(int tutorialKind);  // 0 none, 1 front lift, others
+  void tutorialVisibilityChanged(TutorialKind tutorialKind);
   void screenTimerBegan();
   void screenTimerEnded();
 
@@ -120,6 +124,8 @@ class RaceControls : public engine::Component, public RaceInput {
  private:
   void backKey();
   void steer(float dt);
+  // Which way the player steers by any input this frame: -1, 0 or 1.
+  int steeringIntent(float tiltTarget, bool keyLeft, bool keyRight) const;
   void buttonSteer(bool left, bool right, float dt);
   void pedals();
   void desktopKeys();

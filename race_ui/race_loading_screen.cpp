@@ -11,7 +11,10 @@
 #include "engine/core/random.h"
 #include "engine/i18n/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_registry.h"
 #include "engine/ui/text.h"
+#include "race/opponent_finder.h"
 #include "race_ui/result_formats.h"
 #include "ui_kit/shared_screens.h"
 
@@ -30,9 +33,23 @@ void setText(engine::Text* t, const std::string& s) {
   if (t) t->setText(s);
 }
 void setSprite(engine::Image* image, const std::string& name, bool nativeSize = false) {
-  if (!image || name.empty()) return;
+  // A picture the game does not have leaves the card's place as it was.
+  if (!image || name.empty() || !engine::SpriteRegistry::find(name)) return;
   image->setSprite(name);
   if (nativeSize) image->setNativeSize();
+}
+// No bike pictures are rendered yet: the card's bike shows the bike's paint and name.
+void paintCard(RacerCardView& card, const BikeSnapshot& car) {
+  if (!card.car) return;
+  if (auto* caption = card.car->gameObject()->find("model"))
+    if (auto* t = caption->getComponent<engine::Text>()) {
+      std::string name = car.CarModel;
+      for (auto& c : name) c = c == '_' ? ' ' : char(std::toupper(static_cast<unsigned char>(c)));
+      t->setText(name);
+    }
+  if (const BikeModel* bike = GameRoot::getCarWithModel(car.CarModel))
+    if (car.ColorID >= 0 && size_t(car.ColorID) < bike->availableColors.size())
+      card.car->setColor(bike->availableColors[size_t(car.ColorID)].mainColor);
 }
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -108,6 +125,10 @@ int RaceLoadingScreen::rivalPR(int vehiclePR, float difficulty) {
 }
 
 void RaceLoadingScreen::setRacers(bool isOnlineMode) {
+  const FaceLayout& face = isOnlineMode ? onlineLayout : raceLayout;
+  if (player.container) engine::RectTransform::of(player.container)->setAnchoredPosition(face.player);
+  if (vsContainer) engine::RectTransform::of(vsContainer)->setAnchoredPosition(face.versus);
+  if (vsMark) engine::RectTransform::of(vsMark)->setAnchoredPosition(face.mark);
   auto* catalog = RaceCatalog::instance();
   RaceDefinition* race = catalog ? catalog->currentRace() : nullptr;
   if (isOnlineMode || !race) {
@@ -120,24 +141,44 @@ void RaceLoadingScreen::setRacers(bool isOnlineMode) {
     setText(title, Localization::get("race_opt_" + mode));
     setText(comment, Localization::get("race_comment_" + mode));
   }
-  setActive(vsContainer, race && !race->racers.empty());
+  // The online opponent's card stands in the versus part too.
+  setActive(vsContainer, isOnlineMode || (race && !race->racers.empty()));
 
   if (catalog)
     if (auto* me = catalog->getPlayerData()) {
       setSprite(player.photo, me->avatar.avatar);
       setText(player.name, me->avatar.name);
+      if (auto* initial = player.photo ? player.photo->gameObject()->find("initial") : nullptr)
+        if (auto* t = initial->getComponent<engine::Text>()) t->setText(me->avatar.name.substr(0, 1));
       setSprite(player.flag, me->avatar.flag);
     }
   if (auto* profile = PlayerProfile::instance())
     setText(player.level, Localization::get("Level") + " " + std::to_string(profile->playerLevel()));
   setSprite(player.stars, star, true);
+  const BikeSnapshot mine = OpponentFinder::playerCarData();
+  setText(player.pr, std::to_string(mine.CarPR));
+  paintCard(player, mine);
+  setSprite(player.car, GameRoot::playerCarPhoto);
   setActive(player.container, true);
 
   setActive(opponent.container, false);
   for (auto& card : racers) setActive(card.container, false);
 
   if (isOnlineMode) {
-    // The online match carries no opponent identity yet; the card shows the stars only.
+    if (const auto& match = OpponentFinder::GameData) {
+      const OpponentProfile& them = match->Opponent;
+      setText(opponent.name, them.Name);
+      if (auto* initial = opponent.photo ? opponent.photo->gameObject()->find("initial") : nullptr)
+        if (auto* t = initial->getComponent<engine::Text>()) t->setText(them.Name.substr(0, 1));
+      if (auto* root = GameRoot::instance())
+        if (const CountryInfo* country = root->getCountryFromCode(them.Country)) setSprite(opponent.flag, country->flag);
+      if (auto* code = opponent.flag ? opponent.flag->gameObject()->find("code") : nullptr)
+        if (auto* t = code->getComponent<engine::Text>()) t->setText(them.Country);
+      setText(opponent.level, Localization::get("Level") + " " + std::to_string(them.Level));
+      setText(opponent.pr, std::to_string(them.CarData.CarPR));
+      paintCard(opponent, them.CarData);
+      setSprite(opponent.car, OpponentFinder::OpponentCarPicture);
+    }
     setSprite(opponent.stars, star, true);
     setActive(opponent.container, true);
     return;

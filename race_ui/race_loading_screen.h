@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class GameObject;
@@ -45,6 +46,13 @@ class RaceLoadingScreen : public engine::Component {
   engine::RawImage *playerCar = nullptr, *opponentCar = nullptr;
   RacerCardView player, opponent;
   std::vector<RacerCardView> racers;
+  // Where the player's card, the "versus" part and its "VS" mark stand in each
+  // face: beside up to three rivals, or face to face with one opponent.
+  struct FaceLayout {
+    engine::Vector2 player, versus, mark;
+  };
+  FaceLayout raceLayout, onlineLayout;
+  engine::GameObject* vsMark = nullptr;
 
   static const std::array<const char*, 26> firstNameList;
   static const std::array<const char*, 26> lastNameList;

@@ -19,6 +19,7 @@
 #include "race_ui/race_controls.h"
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_ui_builder.h"
+#include "race_ui/rival_race_ui_builder.h"
 #include "services/ad_manager.h"
 #include "ui_kit/ui_builder.h"
 
@@ -234,12 +235,15 @@ RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
   v.container = uiPlaced(name, parent, pos, {260, 300});
   uiImage(v.container, "panel", kBox);
   v.photo = uiImage(uiPlaced("photo", v.container, {0, 70}, {110, 110}), "circle_grey", kWhite);
+  text(v.photo->gameObject(), "initial", {0, 0}, {110, 110}, 48, TextAnchor::MiddleCenter, true);
   v.flag = uiImage(uiPlaced("flag", v.container, {85, 110}, {44, 30}), "square_blue", kWhite);
+  text(v.flag->gameObject(), "code", {0, 0}, {44, 30}, 16, TextAnchor::MiddleCenter, true);
   v.name = text(v.container, "name", {0, -10}, {240, 36}, 24, TextAnchor::MiddleCenter, true);
   v.stars = uiImage(uiPlaced("stars", v.container, {0, -45}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
   v.level = text(v.container, "level", {0, -80}, {240, 30}, 20);
-  v.car = uiImage(uiPlaced("car", v.container, {-60, -120}, {90, 40}), "square_grey", kWhite);
-  v.pr = text(v.container, "pr", {60, -120}, {110, 36}, 22, TextAnchor::MiddleCenter, true, kGold);
+  v.car = uiImage(uiPlaced("car", v.container, {-45, -120}, {140, 40}), "button_grey", kWhite);
+  text(v.car->gameObject(), "model", {0, 0}, {134, 36}, 16, TextAnchor::MiddleCenter, true);
+  v.pr = text(v.container, "pr", {75, -120}, {90, 36}, 22, TextAnchor::MiddleCenter, true, kGold);
   return v;
 }
 
@@ -258,10 +262,15 @@ GameObject* buildRaceLoadingScreen(GameObject* ui) {
   screen->prize = text(screen->racingContainer, "prize", {0, 200}, {400, 44}, 32, TextAnchor::MiddleCenter, true, kGold);
   screen->player = card(screen->racingContainer, "player", {-460, -40});
   screen->vsContainer = uiPlaced("vsContainer", screen->racingContainer, {140, -40}, {900, 320});
-  text(screen->vsContainer, "vs", {-330, 0}, {100, 80}, 56, TextAnchor::MiddleCenter, true, kGold)->setText("VS");
+  auto* vs = text(screen->vsContainer, "vs", {-330, 0}, {100, 80}, 56, TextAnchor::MiddleCenter, true, kGold);
+  vs->setText("VS");
+  screen->vsMark = vs->gameObject();
   for (int i = 0; i < 3; ++i)
     screen->racers.push_back(card(screen->vsContainer, "racer" + std::to_string(i), {-140.0f + 280.0f * i, 0}));
-  screen->opponent = card(screen->vsContainer, "opponent", {-140, 0});
+  // Face to face: the opponent's card mirrors the player's about the centre.
+  screen->opponent = card(screen->vsContainer, "opponent", {220, 0});
+  screen->raceLayout = {{-460, -40}, {140, -40}, {-330, 0}};
+  screen->onlineLayout = {{-220, -40}, {0, -40}, {0, 0}};
   screen->loadingContainer->setActive(false);
   screen->racingContainer->setActive(false);
   return go;
@@ -277,6 +286,7 @@ void buildRaceResultUi() {
   }
   if (!AdManager::Instance()) GameObject::create("AdManager")->addComponent<AdManager>();
   buildExtraLifeDialog(ui);
+  buildRivalRaceResults(ui);
   buildGameOver(ui);
   buildRaceLoadingScreen(ui);
 }

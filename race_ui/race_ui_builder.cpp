@@ -15,14 +15,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "race/race_session.h"
 #include "race_ui/hud_notification.h"
 #include "race_ui/mission_hud_bar.h"
+#include "race_ui/online_race_ui_builder.h"
 #include "race_ui/police_hud.h"
 #include "race_ui/race_controls.h"
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
 #include "race_ui/race_tutorial_overlay.h"
-#include "race_ui/rival_race_controller.h"
+#include "race_ui/rival_race_ui_builder.h"
 #include "ui_kit/ui_builder.h"
 
 namespace game {
@@ -272,9 +274,14 @@ void buildHud(GameObject* root) {
     rt->setAnchors({left ? 0.0f : 0.5f, 0}, {left ? 0.5f : 1.0f, 1});
     rt->setOffsets({0, 0}, {0, 0});
     glass->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    // A milky pane with cracks running out of the point of impact.
-    uiImage(glass, "square", Color(0.85f, 0.93f, 1, 0.14f))->raycastTarget = false;
+    // Milky haze and cracks around the point of impact. The haze fades out well
+    // inside the half, so no straight edge splits the screen down the middle.
     const Vector2 impact{left ? 0.35f : 0.65f, 0.55f};
+    for (int i = 0; i < 5; ++i) {
+      const float size = 560.0f - 100.0f * static_cast<float>(i);
+      uiImage(uiNode("haze" + std::to_string(i), glass, impact, {0, 0}, {size, size}), "circle",
+              Color(0.85f, 0.93f, 1, 0.035f))->raycastTarget = false;
+    }
     for (int i = 0; i < 5; ++i) {
       auto* crack = uiNode("crack" + std::to_string(i), glass, impact, {0, 0}, {420, 4});
       crack->transform().setLocalEulerAngles({0, 0, i * 36.0f + (left ? 10.0f : -10.0f)});
@@ -472,14 +479,16 @@ GameObject* raceUiRoot() {
 GameObject* buildRaceUi() {
   auto* root = raceUiRoot();
   buildHud(root);
+  buildRivalRaceHud(root);
   buildMissionBar(root);
   buildPoliceHud(root);
   buildNotification(root);
   buildControls(root);
   buildStatsPanel(root);
-  // No widgets of their own yet: they answer the session's tutorial and rival-race events.
-  GameObject::create("tutorialOverlay", root)->addComponent<RaceTutorialOverlay>();
-  GameObject::create("rivalRace", root)->addComponent<RivalRaceController>();
+  // The tutorials the session asks for open the overlay, made the first time one is due.
+  RaceTutorialOverlay::registerTemplate();
+  keeper(root)->subs += RaceSession::tutorialDue.subscribe([](RaceTutorialKind kind) { RaceTutorialOverlay::display(kind); });
+  buildOnlineRaceHud(root);
   return root;
 }
 

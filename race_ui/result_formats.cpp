@@ -1,16 +1,14 @@
 #include "race_ui/result_formats.h"
 
-#include <cmath>
-
-#include "ui_kit/number_text.h"
+#include "core/amount_format.h"
 
 namespace game {
 
-std::string ResultFormats::coins(double value) { return "N" + std::to_string(std::llround(value)) + "C"; }
+std::string ResultFormats::coins(double value) { return AmountFormat::coins(value); }
 
-std::string ResultFormats::points(double value) { return NumberText::grouped(value); }
+std::string ResultFormats::points(double value) { return AmountFormat::number(value); }
 
-std::string ResultFormats::oneDecimal(double value) { return NumberText::oneDecimal(value); }
+std::string ResultFormats::oneDecimal(double value) { return AmountFormat::oneDecimal(value); }
 
 std::string ResultFormats::replaceAll(std::string text, const std::string& what, const std::string& with) {
   if (what.empty()) return text;

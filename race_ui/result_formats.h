@@ -1,6 +1,5 @@
-// Number texts of the race results: "N0C" coin amounts (the letters N and C
-// around the whole number, no separators), "N0" points with group separators and
-// "0.0" distances.
+// Number texts of the race results: coin amounts as every screen shows them
+// ("1,500©"), "N0" points with group separators and "0.0" distances.
 #pragma once
 
 #include <string>
@@ -8,7 +7,7 @@
 namespace game {
 
 struct ResultFormats {
-  static std::string coins(double value);      // 1500 -> "N1500C"
+  static std::string coins(double value);      // 1500 -> "1,500©"
   static std::string points(double value);     // 12345 -> "12,345"
   static std::string oneDecimal(double value); // 2.25 -> "2.3"
   // Every occurrence of `what` replaced by `with`, taken as plain text.

@@ -29,6 +29,9 @@ void buildGameScene() {
   engine::log::info("game scene: mode {}, map {}, weather {}, lane {}", enumName(GameRoot::currentGameType),
                     enumName(GameRoot::currentLevelType), enumName(GameRoot::currentWeatherType),
                     enumName(GameRoot::currentLaneType));
+  // The session first: it starts first, so the mode is known when the traffic sets its run up.
+  auto* sessionGo = GameObject::create("RaceSession");
+  auto* session = sessionGo->addComponent<RaceSession>();
   setUpRacePresentation();
 
   buildRaceUi();
@@ -39,8 +42,6 @@ void buildGameScene() {
   buildPurchaseTipMessagePlane();
   if (auto* cover = raceUiRoot()->find("loadingScreen")) cover->setAsLastSibling();
 
-  auto* sessionGo = GameObject::create("RaceSession");
-  auto* session = sessionGo->addComponent<RaceSession>();
   buildRaceEnvironment(*session);
   auto* flag = GameObject::create("flagCamera");
   flag->setActive(false);

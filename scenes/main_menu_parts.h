@@ -1,8 +1,10 @@
 // The pieces of the "mainmenu" scene, each built under the menu's canvas. The
 // home screen and the top bar are in main_menu_scene.cpp, the map screens and
-// the mission map in menu_map_screens.cpp, the pop-ups in menu_panels.cpp.
+// the mission map in menu_map_screens.cpp, the map and mode screen and the
+// custom race in their own files, the pop-ups in menu_panels.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -26,9 +28,14 @@ struct MenuLayout {
   static void screenTitle(engine::GameObject* screen, const std::string& term);
   // An opaque screen under the top bar that hides the home screen behind it.
   static engine::GameObject* screenContainer(engine::GameObject* screenRoot);
+  // The picture of the career's last boss, kept in the dark until his race is open.
+  static std::optional<std::string> lastBossAvatar();
 };
 
 void buildModeMapScreens(engine::GameObject* canvas);
+// The map and mode screen (under the top bar) and the custom race (a modal panel).
+void buildMapModeScreen(engine::GameObject* canvas);
+void buildCustomRaceScreen(engine::GameObject* canvas);
 void buildMissionMapScreen(engine::GameObject* canvas);
 // The titled panels: mode screens still to come, the pop-ups, the store.
 void buildMenuPanels(engine::GameObject* canvas, MainMenuController* controller);

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/catalog_loader.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -19,10 +21,13 @@
 #include "race_ui/race_loading_screen.h"
 #include "race_ui/race_result_ui_builder.h"
 #include "scenes/boot_scene.h"
+#include "scenes/core_services.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/map_mode_sprites.h"
 #include "scenes/menu_sprites.h"
 #include "services/ads_promotion_icon.h"
 #include "ui_kit/shared_screens.h"
+#include "ui_kit/spotlight_highlight.h"
 #include "ui_kit/tutorial_trainer.h"
 #include "ui_kit/ui_build.h"
 #include "ui_kit/ui_palette.h"
@@ -312,9 +317,15 @@ GameObject* buildHome(GameObject* canvas, MainMenuController* c) {
 }
 
 void buildGuideOverlay(GameObject* canvas) {
-  auto* go = uiStretched("TutorialTrainer", canvas);
-  auto* trainer = go->addComponent<TutorialTrainer>();
-  trainer->container = uiStretched("container", go, false);
+  TutorialTrainer::registerTemplate();
+  GameObject* go = engine::Resources::instantiate(TutorialTrainer::kTemplatePath, canvas);
+  auto* trainer = go ? go->getComponent<TutorialTrainer>() : nullptr;
+  if (!trainer) return;
+  // The scenario's guide ends on the garage button.
+  if (GameObject* garage = canvas->find("MainMenu/GarageButton")) trainer->garageButton = garage->getComponent<engine::Image>();
+  // The highlight of one control, over the guide.
+  SpotlightHighlight::registerTemplate();
+  engine::Resources::instantiate(SpotlightHighlight::kTemplatePath, canvas);
 }
 
 }  // namespace
@@ -323,6 +334,7 @@ void buildMainMenuScene() {
   addGameRootObject();
   engine::log::info("mainmenu scene started");
   MenuSprites::registerAll();
+  MapModeSprites::registerAll(ensureCoreServices().career);
   // The advert manager and the pre-race panel come with every scene's services (addGameRootObject).
 
   // The controller wakes first: the screens read its state when they are enabled.
@@ -335,6 +347,7 @@ void buildMainMenuScene() {
   uiImage(uiStretched("Backdrop", canvas), MenuSprites::backdrop);
   GameObject* modes = buildHome(canvas, controller);
   buildModeMapScreens(canvas);
+  buildMapModeScreen(canvas);
   buildMissionMapScreen(canvas);
   MainMenuHud* hud = buildTopBar(canvas);
   hud->mainMenu = modes;

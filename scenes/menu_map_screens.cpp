@@ -3,6 +3,7 @@
 // of the catalogue's missions with its information panel.
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,7 @@ void buildGangs(GameObject* canvas) {
   GangSelectScreen* screen = nullptr;
   auto* container = screenRoot(canvas, "GangSelectScreen", "mode_career", screen);
   // The last map's boss stays in the dark until the rider reaches that race.
-  if (auto* catalog = RaceCatalog::instance())
-    if (auto* last = catalog->getMapFromLevelType(RaceCatalog::unlockOrder[std::size(RaceCatalog::unlockOrder) - 1]);
-        last && !last->races.empty() && !last->races.back().racers.empty())
-      if (const RacerProfile* boss = catalog->getRacerDataFromName(last->races.back().racers.front()))
-        screen->hiddenBossAvatar = boss->avatar.avatar;
+  if (auto avatar = MenuLayout::lastBossAvatar()) screen->hiddenBossAvatar = *avatar;
   auto* row = uiStretched("maps", container);
   const Vector2 size{160, 440};
   auto pos = rowPositions(7, size.x, 12, -70);
@@ -149,6 +146,16 @@ void freeRideRecord(GameObject* card, Vector2 size) {
 }
 
 }  // namespace
+
+std::optional<std::string> MenuLayout::lastBossAvatar() {
+  auto* catalog = RaceCatalog::instance();
+  if (!catalog) return std::nullopt;
+  auto* last = catalog->getMapFromLevelType(RaceCatalog::unlockOrder[std::size(RaceCatalog::unlockOrder) - 1]);
+  if (!last || last->races.empty() || last->races.back().racers.empty()) return std::nullopt;
+  const RacerProfile* boss = catalog->getRacerDataFromName(last->races.back().racers.front());
+  if (!boss) return std::nullopt;
+  return boss->avatar.avatar;
+}
 
 void buildModeMapScreens(GameObject* canvas) {
   buildGangs(canvas);

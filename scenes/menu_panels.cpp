@@ -1,7 +1,7 @@
-// The menu's titled panels: the screens still to come (career map, garage,
-// online lobby), the pop-ups the home screen opens, the profile dialog, the
-// exit question; and the economy's screens with the store and its overlay.
-// Each closes by its button and by the back key.
+// The menu's titled panels: the screens still to come (garage, online lobby),
+// the pop-ups the home screen opens, the profile dialog, the exit question;
+// and the economy's screens with the store and its overlay. Each closes by
+// its button and by the back key.
 #include <functional>
 #include <string>
 
@@ -16,7 +16,6 @@
 #include "menus/exit_dialog.h"
 #include "menus/garage_screen.h"
 #include "menus/main_menu_controller.h"
-#include "menus/map_mode_screen.h"
 #include "menus/more_games_controller_full.h"
 #include "menus/online_lobby_screen.h"
 #include "menus/profile_dialog.h"
@@ -99,13 +98,6 @@ void buildExitDialog(GameObject* canvas) {
 void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
   const Vector2 size{720, 400};
   {
-    MapModeScreen* screen = nullptr;
-    TitledPanel p = panel<MapModeScreen>(canvas, "MapModeScreen", "mode_career", size,
-                                         [](MapModeScreen* s) { s->buttonBackClicked(); }, &screen);
-    screen->mapTitle = headline(p, 50);
-    note(p, "comingsoon", -30);
-  }
-  {
     GarageScreen* garage = nullptr;
     TitledPanel p = panel<GarageScreen>(canvas, "GarageScreen", "garage", size, [controller](GarageScreen*) {
       controller->buttonGarageBackClicked();
@@ -116,10 +108,7 @@ void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
   }
   note(panel<OnlineLobbyScreen>(canvas, "OnlineLobbyScreen", "mode_online", size,
                                 [](OnlineLobbyScreen* s) { s->OnButtonBackClicked(); }));
-  note(panel<CustomRaceScreen>(canvas, "CustomRaceScreen", "mode_custom", size, [](CustomRaceScreen* s) {
-    back();
-    s->hide();
-  }));
+  buildCustomRaceScreen(canvas);
   note(panel<MoreGamesControllerFull>(canvas, "MoreGamesControllerFull", "moregames", size,
                                       [](MoreGamesControllerFull* s) {
                                         back();

@@ -5,20 +5,38 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/stderr_capture.h"
 
 namespace engine {
 namespace {
 constexpr size_t kMaxOneShots = 24;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    if (end > from) out.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return out;
 }
+}  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open() {
+  // OpenAL and the system's sound libraries print their own lines while they
+  // look for a device; the player sees the game's one line, the log keeps theirs.
+  StderrCapture quiet;
   ALCdevice* device = alcOpenDevice(nullptr);
+  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  const bool current = context && alcMakeContextCurrent(context);
+  for (const std::string& line : lines(quiet.finish())) log::debug("Sound library: {}", line);
   if (!device) {
     log::info("No sound device could be opened; the game runs silent");
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (!context || !alcMakeContextCurrent(context)) {
+  if (!current) {
     log::info("No sound context could be made on the sound device; the game runs silent");
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);

@@ -20,12 +20,14 @@ int Random::range(int minInclusive, int maxExclusive) {
   return static_cast<int>(d(generator()));
 }
 
-float Random::range(float a, float b) {
+float Random::floatFrom(uint64_t bits, float a, float b) {
   if (b < a) std::swap(a, b);
   // 24 bits of randomness mapped onto [0, 1] with both ends reachable.
-  float t = static_cast<float>(generator()() & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+  float t = static_cast<float>(bits & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
   return a + (b - a) * t;
 }
+
+float Random::range(float a, float b) { return floatFrom(generator()(), a, b); }
 
 float Random::value() { return range(0.0f, 1.0f); }
 bool Random::chance(float probability) { return value() < probability; }

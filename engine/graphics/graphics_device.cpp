@@ -1,11 +1,11 @@
 #include "engine/graphics/graphics_device.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/graphics/png_file.h"
 
 namespace engine {
 namespace {
@@ -113,16 +113,7 @@ Color GraphicsDevice::pixel(int x, int y) const {
   return Color::fromBytes(px[0], px[1], px[2], px[3]);
 }
 
-bool GraphicsDevice::savePng(const std::string& path) const {
-  int w = width(), h = height();
-  auto pixels = readPixels();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) log::error("Cannot write {}: {}", path, IMG_GetError());
-  SDL_FreeSurface(s);
-  return ok;
-}
+bool GraphicsDevice::savePng(const std::string& path) const { return writePng(path, width(), height(), readPixels()); }
 
 namespace {
 struct NamedPass {

@@ -60,8 +60,13 @@ std::shared_ptr<Texture> Material::getTexture(const std::string& name) const {
   return Shader::globalTexture(name);
 }
 
+Vector4 Material::getVector(const std::string& name, const Vector4& fallback) const {
+  auto it = vectors_.find(name);
+  return it != vectors_.end() ? it->second : fallback;
+}
+
 bool Material::hasProperty(const std::string& name) const {
-  return floats_.count(name) || colors_.count(name) || textures_.count(name);
+  return floats_.count(name) || colors_.count(name) || textures_.count(name) || vectors_.count(name);
 }
 
 }  // namespace engine

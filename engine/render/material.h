@@ -45,10 +45,12 @@ class Material {
   void setFloat(const std::string& name, float value) { floats_[name] = value; }
   void setColor(const std::string& name, const Color& value) { colors_[name] = value; }
   void setTexture(const std::string& name, std::shared_ptr<Texture> value) { textures_[name] = std::move(value); }
+  void setVector(const std::string& name, const Vector4& value) { vectors_[name] = value; }
   // The material's value, else the global shader value of that name, else the fallback.
   float getFloat(const std::string& name, float fallback = 0.0f) const;
   Color getColor(const std::string& name, const Color& fallback = Color::white()) const;
   std::shared_ptr<Texture> getTexture(const std::string& name) const;
+  Vector4 getVector(const std::string& name, const Vector4& fallback = {}) const;
   bool hasProperty(const std::string& name) const;
 
  private:
@@ -68,6 +70,7 @@ class Material {
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
+  std::map<std::string, Vector4> vectors_;
 };
 
 }  // namespace engine

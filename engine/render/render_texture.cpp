@@ -1,12 +1,12 @@
 #include "engine/render/render_texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/png_file.h"
 
 namespace engine {
 namespace {
@@ -91,13 +91,7 @@ Color RenderTexture::pixel(int x, int y) const {
 
 bool RenderTexture::savePng(const std::string& path) const {
   auto px = readPixels();
-  if (px.empty()) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) log::error("Cannot write {}: {}", path, IMG_GetError());
-  SDL_FreeSurface(s);
-  return ok;
+  return !px.empty() && writePng(path, width_, height_, px);
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ class RenderTexture : public Texture {
   // once after each render.
   const std::vector<uint8_t>& currentPixels() const override;
   bool opaque() const override { return false; }  // whatever its camera drew
+  const std::vector<TextureLevel>& smallerLevels() const override {
+    static const std::vector<TextureLevel> none;
+    return none;
+  }
   // The scene renderer's copy of what it just drew into the texture, `pitch` bytes a row.
   void keepPixels(const uint8_t* rows, int pitch);
   Color pixel(int x, int y) const;

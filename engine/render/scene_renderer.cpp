@@ -32,15 +32,19 @@ struct ClipVertex {
 // What a run of triangles is drawn with: one per mesh renderer or particle system.
 struct DrawSource {
   SDL_Texture* sdl = nullptr;      // geometry path
+  Texture* texture = nullptr;      // its smaller copies, for the geometry path
   RasterTexture texels;            // rasteriser path; no pixels when untextured
+  uint32_t firstLevel = 0;         // texels.smaller is Frame::levels[firstLevel ..]
   bool opaque = true;              // no texel lets what is behind show through
 };
 
-// Sorted by depth; its three vertices are verts[first .. first + 2].
+// Sorted by depth; its three vertices are verts[first .. first + 2] (their
+// camera depths depths[first ..]).
 struct DrawTriangle {
   float depth;
   uint32_t first;
   uint32_t source;
+  int level = 0;  // the smaller copy of its texture SDL draws it with
 };
 
 struct ViewLight {
@@ -148,6 +152,8 @@ struct Frame {
   std::vector<uint32_t> screenStamp;  // screenVerts[i] is current when its stamp is `stamp`
   uint32_t stamp = 0;
   std::vector<SDL_Vertex> verts;
+  std::vector<float> depths;  // each vertex's camera depth
+  std::vector<RasterImage> levels;  // the smaller copies of the sources' textures
   std::vector<DrawTriangle> tris;
   std::vector<DrawSource> sources;
   std::vector<int> indices;
@@ -258,11 +264,83 @@ Color shade(const Frame& f, const Material& mat, const Color& base, Vector3 norm
   return {base.r * light.r + e.r, base.g * light.g + e.g, base.b * light.b + e.b, base.a};
 }
 
-void addTriangle(Frame& f, float depth, uint32_t source, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  f.tris.push_back({depth, static_cast<uint32_t>(f.verts.size()), source});
-  f.verts.push_back(a);
-  f.verts.push_back(b);
-  f.verts.push_back(c);
+// Which smaller copy of a texture has texels about a pixel in size over this
+// triangle: the larger of the texel steps across and down, as the rasteriser picks.
+int levelFor(const SDL_Vertex* v, const Texture& texture) {
+  const auto& smaller = texture.smallerLevels();
+  if (smaller.empty()) return 0;
+  const float x1 = v[1].position.x - v[0].position.x, y1 = v[1].position.y - v[0].position.y;
+  const float x2 = v[2].position.x - v[0].position.x, y2 = v[2].position.y - v[0].position.y;
+  const float area = x1 * y2 - x2 * y1;
+  if (std::fabs(area) < 1e-6f) return 0;
+  const auto w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  const float u1 = (v[1].tex_coord.x - v[0].tex_coord.x) * w, u2 = (v[2].tex_coord.x - v[0].tex_coord.x) * w;
+  const float t1 = (v[1].tex_coord.y - v[0].tex_coord.y) * h, t2 = (v[2].tex_coord.y - v[0].tex_coord.y) * h;
+  const float dux = (u1 * y2 - u2 * y1) / area, dvx = (t1 * y2 - t2 * y1) / area;
+  const float duy = (u2 * x1 - u1 * x2) / area, dvy = (t2 * x1 - t1 * x2) / area;
+  const float span2 = std::max(dux * dux + dvx * dvx, duy * duy + dvy * dvy);
+  int level = 0;
+  for (float limit = 2; level < static_cast<int>(smaller.size()) && span2 >= limit; limit *= 4) ++level;
+  return level;
+}
+
+void pushTriangle(Frame& f, float depth, uint32_t source, const SDL_Vertex* v, const float* z) {
+  DrawTriangle t{depth, static_cast<uint32_t>(f.verts.size()), source};
+  if (!f.rasterize && f.sources[source].texture) t.level = levelFor(v, *f.sources[source].texture);
+  f.tris.push_back(t);
+  f.verts.insert(f.verts.end(), v, v + 3);
+  f.depths.insert(f.depths.end(), z, z + 3);
+}
+
+// How many pixels SDL's straight (affine) mapping puts a texel of the edge a-b
+// off the place the perspective gives it, at worst along the edge.
+float affineError(const SDL_Vertex& a, const SDL_Vertex& b, float za, float zb) {
+  const float ra = std::sqrt(za), rb = std::sqrt(zb);
+  const float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+  return std::sqrt(dx * dx + dy * dy) * std::fabs(rb - ra) / (ra + rb);
+}
+
+// The point halfway along the edge in the scene, where the perspective shows it.
+// The same from either end, so faces sharing the edge split it alike.
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b, float za, float zb) {
+  auto mean = [](Uint8 p, Uint8 q) { return static_cast<Uint8>((p + q + 1) / 2); };
+  const float sum = za + zb;
+  return {{(a.position.x * za + b.position.x * zb) / sum, (a.position.y * za + b.position.y * zb) / sum},
+          {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+constexpr float kMaxAffineError = 0.75f;  // pixels
+constexpr int kMaxSplits = 14;            // in a row, for one face
+
+// Textured faces for SDL's affine geometry: an edge whose texels would land a
+// pixel or more astray is halved, until none is.
+void addSplit(Frame& f, float depth, uint32_t source, const SDL_Vertex* v, const float* z, int splits) {
+  float worst = 0;
+  int edge = 0;
+  for (int i = 0; i < 3; ++i) {
+    float e = affineError(v[i], v[(i + 1) % 3], z[i], z[(i + 1) % 3]);
+    if (e > worst) worst = e, edge = i;
+  }
+  if (!(worst >= kMaxAffineError) || splits >= kMaxSplits) {
+    pushTriangle(f, depth, source, v, z);
+    return;
+  }
+  const int i = edge, j = (edge + 1) % 3, k = (edge + 2) % 3;
+  const SDL_Vertex m = midpoint(v[i], v[j], z[i], z[j]);
+  const float zm = (z[i] + z[j]) * 0.5f;
+  const SDL_Vertex first[3] = {v[i], m, v[k]}, second[3] = {m, v[j], v[k]};
+  const float firstZ[3] = {z[i], zm, z[k]}, secondZ[3] = {zm, z[j], z[k]};
+  addSplit(f, depth, source, first, firstZ, splits + 1);
+  addSplit(f, depth, source, second, secondZ, splits + 1);
+}
+
+void addTriangle(Frame& f, float depth, uint32_t source, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                 float za, float zb, float zc) {
+  const SDL_Vertex v[3] = {a, b, c};
+  const float z[3] = {za, zb, zc};
+  if (!f.rasterize && f.sources[source].sdl && !f.camera->orthographic) addSplit(f, depth, source, v, z, 0);
+  else pushTriangle(f, depth, source, v, z);
 }
 
 // A clipped polygon: its corners are new points, projected and fogged here.
@@ -273,7 +351,8 @@ void addPolygon(Frame& f, const ClipVertex* poly, int n, const Color& lit, uint3
     pv[i].color = fogged(f, lit, fog ? fogAt(f, poly[i].p) : 0.0f);
     pv[i].tex_coord = {poly[i].uv.x, poly[i].uv.y};
   }
-  for (int i = 1; i + 1 < n; ++i) addTriangle(f, depth, source, pv[0], pv[i], pv[i + 1]);
+  for (int i = 1; i + 1 < n; ++i)
+    addTriangle(f, depth, source, pv[0], pv[i], pv[i + 1], poly[0].p.z, poly[i].p.z, poly[i + 1].p.z);
 }
 
 // The world matrix of a transform, each ancestor's computed once a frame.
@@ -283,7 +362,7 @@ Matrix4x4 worldMatrix(Frame& f, const Transform& t) {
   return f.worlds.put(&t, parent ? worldMatrix(f, *parent) * t.localMatrix() : t.localMatrix());
 }
 
-uint32_t addSource(Frame& f, SDL_Texture* sdl, const Texture* texture) {
+uint32_t addSource(Frame& f, SDL_Texture* sdl, Texture* texture) {
   DrawSource s;
   s.sdl = sdl;
   if (texture) {
@@ -291,6 +370,13 @@ uint32_t addSource(Frame& f, SDL_Texture* sdl, const Texture* texture) {
     if (px.size() == static_cast<size_t>(texture->width()) * texture->height() * 4)
       s.texels = {px.data(), texture->width(), texture->height()};
     s.opaque = texture->opaque();
+    if (f.rasterize && s.texels.rgba) {
+      s.firstLevel = static_cast<uint32_t>(f.levels.size());
+      for (const TextureLevel& l : texture->smallerLevels()) f.levels.push_back({l.rgba.data(), l.width, l.height});
+      s.texels.smallerCount = static_cast<int>(f.levels.size() - s.firstLevel);
+    } else if (!f.rasterize && sdl) {
+      s.texture = texture;  // binds its smaller copies
+    }
   }
   f.sources.push_back(s);
   return static_cast<uint32_t>(f.sources.size() - 1);
@@ -341,7 +427,7 @@ void collectMesh(Frame& f, const MeshRenderer& r) {
   for (size_t i = 0; i < vv.size(); ++i) vv[i] = toView(mesh->vertices[i]);
 
   SDL_Texture* tex = nullptr;
-  const Texture* texture = nullptr;
+  Texture* texture = nullptr;
   if (auto t = mat.drawTexture()) {
     if (f.rasterize) {
       if (t.get() == f.currentTargetTexture) return;  // a camera cannot draw its own target into itself
@@ -398,7 +484,7 @@ void collectMesh(Frame& f, const MeshRenderer& r) {
         out[i].color = fogged(f, lit, s.fog);
         out[i].tex_coord = {tri[i].uv.x, tri[i].uv.y};
       }
-      addTriangle(f, centre.z, source, out[0], out[1], out[2]);
+      addTriangle(f, centre.z, source, out[0], out[1], out[2], a.z, b.z, c.z);
       continue;
     }
     ClipVertex near[4], both[5];
@@ -437,8 +523,8 @@ void collectParticles(Frame& f, const ParticleSystem& ps) {
       return out;
     };
     SDL_Vertex v[4] = {corner(q[0], 0, 1), corner(q[1], 0, 0), corner(q[2], 1, 0), corner(q[3], 1, 1)};
-    addTriangle(f, c.z, source, v[0], v[1], v[2]);
-    addTriangle(f, c.z, source, v[0], v[2], v[3]);
+    addTriangle(f, c.z, source, v[0], v[1], v[2], c.z, c.z, c.z);
+    addTriangle(f, c.z, source, v[0], v[2], v[3], c.z, c.z, c.z);
     ++g_stats.particles;
   }
 }
@@ -499,7 +585,8 @@ void drawGeometry(Frame& f) {
   };
   SDL_Texture* current = nullptr;
   for (const DrawTriangle& t : f.tris) {
-    SDL_Texture* tex = f.sources[t.source].sdl;
+    const DrawSource& s = f.sources[t.source];
+    SDL_Texture* tex = t.level > 0 && s.texture ? s.texture->bindSmaller(*f.device, t.level) : s.sdl;
     if (tex != current) {
       flush(current);
       current = tex;
@@ -586,20 +673,23 @@ void drawRasterized(Frame& f, Canvas& canvas, void* raw, int pitch, RenderTextur
     const SDL_Vertex* v = &f.verts[t.first];
     return f.sources[t.source].opaque && v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255;
   };
+  for (DrawSource& s : f.sources)
+    if (s.texels.smallerCount > 0) s.texels.smaller = &f.levels[s.firstLevel];
+  const float* depths = f.camera->orthographic ? nullptr : f.depths.data();  // straight mapping is exact there
   const auto n = static_cast<uint32_t>(f.tris.size());
   for (uint32_t i = n; i-- > 0;) {
     const DrawTriangle& t = f.tris[i];
     if (!opaque(t)) continue;
     const DrawSource& s = f.sources[t.source];
     const SDL_Vertex* v = &f.verts[t.first];
-    raster.drawFirst(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1);
+    raster.drawFirst(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1, depths ? depths + t.first : nullptr);
   }
   for (uint32_t i = 0; i < n; ++i) {
     const DrawTriangle& t = f.tris[i];
     if (opaque(t)) continue;
     const DrawSource& s = f.sources[t.source];
     const SDL_Vertex* v = &f.verts[t.first];
-    raster.drawOver(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1);
+    raster.drawOver(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1, depths ? depths + t.first : nullptr);
   }
   g_stats.shadedPixels += raster.shadedPixels();
   // Kept for materials that show this texture later in the frame (render textures are RGBA).
@@ -695,6 +785,8 @@ void SceneRenderer::renderCamera(Camera& camera, GraphicsDevice& device) {
   }
   f.tris.clear();
   f.verts.clear();
+  f.depths.clear();
+  f.levels.clear();
   f.sources.clear();
   if (!g_inRender) {  // on its own (a screenshot): nothing is known of this frame yet
     f.worlds.clear();

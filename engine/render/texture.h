@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,6 +16,12 @@ struct SDL_Renderer;
 namespace engine {
 
 class GraphicsDevice;
+
+// A smaller copy of a texture's picture: RGBA rows.
+struct TextureLevel {
+  int width = 1, height = 1;
+  std::vector<uint8_t> rgba;
+};
 
 class Texture {
  public:
@@ -27,6 +34,8 @@ class Texture {
 
   // An image file (PNG and what SDL_image reads); null with an error in the log when it cannot be read.
   static std::shared_ptr<Texture> load(const std::string& path);
+  // Encoded picture bytes (PNG, JPEG, GIF, BMP, ...); null with an error line naming `what`.
+  static std::shared_ptr<Texture> decode(std::string_view bytes, const std::string& what);
   static std::shared_ptr<Texture> solid(const Color& color, int width = 1, int height = 1);
 
   int width() const { return width_; }
@@ -37,9 +46,16 @@ class Texture {
   virtual const std::vector<uint8_t>& currentPixels() const { return pixels_; }
   // No texel is see-through (every alpha 255), so nothing behind it shows.
   virtual bool opaque() const;
+  // The picture halved again and again down to one texel a side, each texel
+  // the mean of four weighted by their alpha, for surfaces seen from afar; made
+  // on first use. None for a picture that changes (a render texture).
+  virtual const std::vector<TextureLevel>& smallerLevels() const;
 
   // The texture on the device's renderer, made on first use; null when SDL refuses.
   virtual SDL_Texture* bind(GraphicsDevice& device);
+  // smallerLevels()[level - 1] on the device's renderer (level 0 or past the
+  // smallest: bind()), made on first use.
+  SDL_Texture* bindSmaller(GraphicsDevice& device, int level);
 
  protected:
   Texture(int width, int height);
@@ -54,6 +70,9 @@ class Texture {
  private:
   std::vector<uint8_t> pixels_;
   mutable int opaque_ = -1;  // unknown until asked
+  mutable bool levelsMade_ = false;
+  mutable std::vector<TextureLevel> levels_;
+  std::vector<SDL_Texture*> smallerSdl_;  // on the renderer of sdl_
 };
 
 }  // namespace engine

@@ -24,6 +24,15 @@ constexpr int kMaxTexture = 1 << 14;
 // A step across a whole texture (or colour range) within one pixel; larger ones
 // come from slivers whose rows are one pixel long, so they are never taken.
 constexpr double kStepLimit = static_cast<double>(kMaxTexture) * (1 << kFrac);
+// Perspective rows are drawn in runs between exact samples, straight within a
+// run: each as long as the straight steps keep within kStraight pixels of the
+// perspective (a whole row of a floor or of a wall facing the view), and no
+// shorter than kRun pixels. A face that strays less than kStraight over its
+// edges is drawn straight throughout.
+constexpr int kRun = 16;
+constexpr double kStraight = 0.5;
+// The full texture and the smaller copies a perspective triangle may sample.
+constexpr int kMaxLevels = 16;
 
 // Where the bytes of an RGBA pixel sit in its 32-bit word.
 constexpr bool kLittle = SDL_BYTEORDER == SDL_LIL_ENDIAN;
@@ -100,7 +109,9 @@ struct Gradient {
     start = v0 - dx * (x[0] - 0.5) - dy * (y[0] - 0.5);
   }
   // In range for colours and for texel coordinates of textures up to kMaxTexture.
-  int32_t fixedAt(int i, int j) const { return static_cast<int32_t>(std::max(0.0, start + dx * i + dy * j) * kOne); }
+  double at(int i, int j) const { return start + dx * i + dy * j; }
+  void scale(double s) { dx *= s, dy *= s, start *= s; }
+  int32_t fixedAt(int i, int j) const { return static_cast<int32_t>(std::max(0.0, at(i, j)) * kOne); }
   int32_t fixedStep() const { return static_cast<int32_t>(std::floor(std::clamp(dx * kOne, -kStepLimit, kStepLimit) + 0.5)); }
 };
 
@@ -212,27 +223,33 @@ void TriangleRasterizer::useOwners(std::vector<uint32_t>& owners) {
 }
 
 void TriangleRasterizer::draw(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                              const RasterTexture* texture) {
-  fill<Cover::All>(a, b, c, texture, 0);
+                              const RasterTexture* texture, const float* depths) {
+  fill<Cover::All>(a, b, c, texture, 0, depths);
 }
 
 void TriangleRasterizer::drawFirst(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                                   const RasterTexture* texture, uint32_t place) {
-  if (owners_) fill<Cover::First>(a, b, c, texture, place);
-  else fill<Cover::All>(a, b, c, texture, 0);
+                                   const RasterTexture* texture, uint32_t place, const float* depths) {
+  if (owners_) fill<Cover::First>(a, b, c, texture, place, depths);
+  else fill<Cover::All>(a, b, c, texture, 0, depths);
 }
 
 void TriangleRasterizer::drawOver(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                                  const RasterTexture* texture, uint32_t place) {
-  if (owners_) fill<Cover::Over>(a, b, c, texture, place);
-  else fill<Cover::All>(a, b, c, texture, 0);
+                                  const RasterTexture* texture, uint32_t place, const float* depths) {
+  if (owners_) fill<Cover::Over>(a, b, c, texture, place, depths);
+  else fill<Cover::All>(a, b, c, texture, 0, depths);
 }
 
 template <TriangleRasterizer::Cover mode>
 void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
-                              const RasterTexture* texture, uint32_t place) {
+                              const RasterTexture* texture, uint32_t place, const float* depths) {
   if (width_ <= 0 || height_ <= 0) return;
   const SDL_Vertex* v[3] = {&va, &vb, &vc};
+  float z[3] = {1, 1, 1};
+  bool perspective = depths != nullptr;
+  for (int k = 0; k < 3 && perspective; ++k) {
+    z[k] = depths[k];
+    perspective = std::isfinite(z[k]) && z[k] > 0;
+  }
   int x[3], y[3];
   for (int k = 0; k < 3; ++k) {
     if (!std::isfinite(v[k]->position.x) || !std::isfinite(v[k]->position.y)) return;  // no place to draw it
@@ -243,6 +260,7 @@ void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const 
   if (area == 0) return;
   if (area < 0) {  // wind every triangle the same way so inside is positive
     std::swap(v[1], v[2]);
+    std::swap(z[1], z[2]);
     std::swap(x[1], x[2]);
     std::swap(y[1], y[2]);
     area = -area;
@@ -260,14 +278,61 @@ void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const 
                         texture->width <= kMaxTexture && texture->height <= kMaxTexture;
   if (uniform && c0.a == 0) return;  // blending nothing leaves every pixel as it was
   const double fa = static_cast<double>(area);
-  Gradient gr, gg, gb, ga, gu, gv;
-  if (!uniform) {
-    gr = Gradient(c0.r, c1.r, c2.r, x, y, fa);
-    gg = Gradient(c0.g, c1.g, c2.g, x, y, fa);
-    gb = Gradient(c0.b, c1.b, c2.b, x, y, fa);
-    ga = Gradient(c0.a, c1.a, c2.a, x, y, fa);
+  Gradient gr, gg, gb, ga, gu, gv, gq;  // gq: 1 / depth; gu, gv then carry texels / depth
+  perspective = perspective && textured;
+  // With depths the texel coordinates are taken as they are (the far edge,
+  // u = 1, samples the last texel) and the texture's level is chosen; a face
+  // whose straight mapping strays less than kStraight pixels is drawn straight.
+  const bool exact = perspective;
+  int levelCount = 1;  // the texture and its usable smaller copies
+  auto levelImage = [texture](int level) {
+    return level == 0 ? RasterImage{texture->rgba, texture->width, texture->height} : texture->smaller[level - 1];
+  };
+  RasterImage image;  // what a face drawn straight samples
+  if (textured) image = levelImage(0);
+  if (exact) {
+    while (levelCount <= texture->smallerCount && levelCount < kMaxLevels) {
+      const RasterImage& l = texture->smaller[levelCount - 1];
+      if (!l.rgba || l.width <= 0 || l.height <= 0) break;
+      ++levelCount;
+    }
+    double worst = 0;
+    for (int k = 0; k < 3; ++k) {
+      const SDL_Vertex &a = *v[k], &b = *v[(k + 1) % 3];
+      const double ra = std::sqrt(z[k]), rb = std::sqrt(z[(k + 1) % 3]);
+      const double dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+      const double length = std::sqrt(dx * dx + dy * dy);
+      worst = std::max(worst, length * std::fabs(rb - ra) / (ra + rb));
+    }
+    perspective = worst >= kStraight;
   }
-  if (textured) {
+  double q[3] = {1, 1, 1};
+  if (perspective)
+    for (int k = 0; k < 3; ++k) q[k] = 1.0 / z[k];
+  if (!uniform) {  // divided by depth in perspective, like the texel coordinates
+    gr = Gradient(c0.r * q[0], c1.r * q[1], c2.r * q[2], x, y, fa);
+    gg = Gradient(c0.g * q[0], c1.g * q[1], c2.g * q[2], x, y, fa);
+    gb = Gradient(c0.b * q[0], c1.b * q[1], c2.b * q[2], x, y, fa);
+    ga = Gradient(c0.a * q[0], c1.a * q[1], c2.a * q[2], x, y, fa);
+  }
+  if (exact) {
+    double su[3], sv[3];
+    for (int k = 0; k < 3; ++k) {
+      su[k] = std::clamp(v[k]->tex_coord.x, 0.0f, 1.0f) * static_cast<double>(texture->width) * q[k];
+      sv[k] = std::clamp(v[k]->tex_coord.y, 0.0f, 1.0f) * static_cast<double>(texture->height) * q[k];
+    }
+    gq = Gradient(q[0], q[1], q[2], x, y, fa);
+    gu = Gradient(su[0], su[1], su[2], x, y, fa);
+    gv = Gradient(sv[0], sv[1], sv[2], x, y, fa);
+    if (!perspective) {  // one level for the whole face
+      const double span2 = std::max(gu.dx * gu.dx + gv.dx * gv.dx, gu.dy * gu.dy + gv.dy * gv.dy);
+      int level = 0;
+      for (double limit = 2; level + 1 < levelCount && span2 >= limit; limit *= 4) ++level;
+      image = levelImage(level);
+      gu.scale(1.0 / (1 << level));
+      gv.scale(1.0 / (1 << level));
+    }
+  } else if (textured) {
     // Whole texels at the corners, as SDL maps them: the far edge of the
     // texture (u = 1) lands on the last texel rather than one past it.
     auto texels = [](float t0, float t1, float t2, int size) {
@@ -322,13 +387,83 @@ void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const 
     uint32_t* out = pixels_ + static_cast<ptrdiff_t>(j) * pitch_ + i0;
     uint32_t* own = mode == Cover::All ? nullptr : owners_ + static_cast<ptrdiff_t>(j) * width_ + i0;
 
-    if (textured) {
+    if (perspective) {
+      // Exact texel coordinates (and colours) every kRun pixels, straight steps
+      // between; each run samples the level whose texels are about a pixel there.
+      struct Sample {
+        double w, u, v, c[4];  // w: the depth, 1 / q
+      };
+      auto sample = [&](int i) {
+        Sample p;
+        p.w = 1.0 / std::max(gq.at(i, j), 1e-12);
+        p.u = std::clamp(gu.at(i, j) * p.w, 0.0, static_cast<double>(kMaxTexture));
+        p.v = std::clamp(gv.at(i, j) * p.w, 0.0, static_cast<double>(kMaxTexture));
+        if (!uniform) {
+          const Gradient* g[4] = {&gr, &gg, &gb, &ga};
+          for (int k = 0; k < 4; ++k) p.c[k] = std::clamp(g[k]->at(i, j) * p.w, 0.0, 255.0);
+        }
+        return p;
+      };
+      auto run = [&](auto p) [[gnu::always_inline]] {
+        Sample at = sample(i0);
+        // A straight run of L pixels strays about L * L * |dq| / (4 q) pixels
+        // from the perspective: runs as long as that stays under kStraight.
+        int runLength = n;
+        const double slope = std::fabs(gq.dx);
+        if (slope > 0) {
+          const double q = std::max(std::min(gq.at(i0, j), gq.at(i0 + n - 1, j)), 1e-12);
+          const double length = std::sqrt(4 * kStraight * q / slope);
+          if (length < n) runLength = std::max(kRun, static_cast<int>(length));
+        }
+        for (int s = 0; s < n;) {
+          const int len = std::min(runLength, n - s);
+          // The next run's first pixel, or this run's last.
+          const bool more = s + len < n;
+          const Sample next = more ? sample(i0 + s + len) : len > 1 ? sample(i0 + n - 1) : at;
+          const double per = more ? 1.0 / len : len > 1 ? 1.0 / (len - 1) : 0.0;
+          const double du = (next.u - at.u) * per, dv = (next.v - at.v) * per;
+          // Texels a pixel spans across and down, the larger of the two.
+          const double duy = (gu.dy - at.u * gq.dy) * at.w, dvy = (gv.dy - at.v * gq.dy) * at.w;
+          const double span2 = std::max(du * du + dv * dv, duy * duy + dvy * dvy);
+          int level = 0;
+          for (double limit = 2; level + 1 < levelCount && span2 >= limit; limit *= 4) ++level;
+          const RasterImage from = levelImage(level);
+          const double scale = kOne / (1 << level);
+          auto fixedStep = [](double d) {
+            d = std::clamp(d, -kStepLimit, kStepLimit);
+            return static_cast<int32_t>(d < 0 ? d - 0.5 : d + 0.5);
+          };
+          if (uniform) {
+            p.r = c0.r, p.g = c0.g, p.b = c0.b, p.a = c0.a;
+          } else {
+            int32_t* c[4] = {&p.r, &p.g, &p.b, &p.a};
+            int32_t* d[4] = {&p.dr, &p.dg, &p.db, &p.da};
+            for (int k = 0; k < 4; ++k) {
+              // Rounded: an opaque face's 255 divided and multiplied back stays 255.
+              *c[k] = static_cast<int32_t>((at.c[k] + 0.5) * kOne);
+              *d[k] = fixedStep((next.c[k] - at.c[k]) * per * kOne);
+            }
+          }
+          p.texels = from.rgba;
+          p.width = static_cast<uint32_t>(from.width);
+          p.height = static_cast<uint32_t>(from.height);
+          p.u = static_cast<int32_t>(at.u * scale), p.v = static_cast<int32_t>(at.v * scale);
+          p.du = fixedStep(du * scale), p.dv = fixedStep(dv * scale);
+          p.prepare();
+          span(out + s, own ? own + s : nullptr, len, p);
+          s += len;
+          at = next;
+        }
+      };
+      if (uniform) run(Textured<true>{});
+      else run(Textured<false>{});
+    } else if (textured) {
       const Colours c = colours(i0, j);
       auto setUp = [&](auto& p) {
         static_cast<Colours&>(p) = c;
-        p.texels = texture->rgba;
-        p.width = static_cast<uint32_t>(texture->width);
-        p.height = static_cast<uint32_t>(texture->height);
+        p.texels = image.rgba;
+        p.width = static_cast<uint32_t>(image.width);
+        p.height = static_cast<uint32_t>(image.height);
         p.u = gu.fixedAt(i0, j), p.v = gv.fixedAt(i0, j), p.du = gu.fixedStep(), p.dv = gv.fixedStep();
         p.prepare();
       };

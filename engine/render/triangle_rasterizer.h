@@ -7,6 +7,11 @@
 // the triangle, nearest texels tinted by the colour, and alpha blending with
 // SDL's arithmetic.
 //
+// Given the camera depth of each corner, texture coordinates follow the
+// perspective instead (exact every few pixels, straight in between) and each
+// run of pixels samples the smaller copy of the texture whose texels are about
+// a pixel in size there, so distant surfaces do not shimmer.
+//
 // Triangles sorted far to near can be drawn in painter's order with draw(), or
 // with the same result and each pixel shaded about once: with owners on, the
 // opaque ones nearest first with drawFirst(), then the others farthest first
@@ -20,10 +25,19 @@ struct SDL_Vertex;
 
 namespace engine {
 
-// RGBA bytes row by row from the top (a Texture's pixels); up to 16384 a side.
+// RGBA bytes row by row from the top.
+struct RasterImage {
+  const uint8_t* rgba = nullptr;
+  int width = 0, height = 0;
+};
+
+// A Texture's pixels, up to 16384 a side, and the same picture halved once,
+// twice, ... (smaller[0] is half the size), for perspective drawing.
 struct RasterTexture {
   const uint8_t* rgba = nullptr;
   int width = 0, height = 0;
+  const RasterImage* smaller = nullptr;
+  int smallerCount = 0;
 };
 
 class TriangleRasterizer {
@@ -39,13 +53,16 @@ class TriangleRasterizer {
 
   // Vertex positions in pixels, colours as bytes, texture coordinates 0..1 (clamped).
   // Without a texture the colours are drawn; with one they tint its texels.
-  void draw(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture);
+  // `depths` holds the camera depth (> 0) of a, b and c for perspective-correct
+  // texturing; without it the texture is mapped as SDL maps it (affine).
+  void draw(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
+            const float* depths = nullptr);
   // Only where no nearer opaque triangle drew yet; the pixels become `place`'s.
   void drawFirst(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
-                 uint32_t place);
+                 uint32_t place, const float* depths = nullptr);
   // Only where the opaque triangle showing lies farther (an earlier place).
   void drawOver(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
-                uint32_t place);
+                uint32_t place, const float* depths = nullptr);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -57,7 +74,7 @@ class TriangleRasterizer {
   enum class Cover { All, First, Over };
   template <Cover mode>
   void fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
-            uint32_t place);
+            uint32_t place, const float* depths);
 
   uint32_t* pixels_;
   int width_, height_, pitch_;

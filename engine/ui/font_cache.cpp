@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/ui/mark_pictures.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine {
@@ -19,6 +20,38 @@ std::string key(bool bold, int px, const std::string& s) {
   std::string k = fmt::format("{}{}|", bold ? 'b' : 'r', px);
   k.append(s);
   return k;
+}
+
+// A line holding coin or ticket marks: its text runs rendered by the font and
+// the marks drawn between them, white as the font draws.
+SDL_Surface* withMarks(TTF_Font* font, int px, const std::string& s) {
+  const auto runs = MarkPictures::split(s);
+  std::vector<SDL_Surface*> parts(runs.size(), nullptr);
+  int width = 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].mark) {
+      width += MarkPictures::advance(runs[i].mark, px);
+    } else if ((parts[i] = TTF_RenderUTF8_Blended(font, runs[i].text.c_str(), SDL_Color{255, 255, 255, 255}))) {
+      width += parts[i]->w;
+    }
+  }
+  const int height = std::max(1, TTF_FontHeight(font));
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+  int x = 0;
+  for (size_t i = 0; i < runs.size() && out; ++i) {
+    if (runs[i].mark) {
+      MarkPictures::draw(runs[i].mark, px, TTF_FontAscent(font), static_cast<uint32_t*>(out->pixels), out->pitch / 4,
+                         out->w, out->h, x);
+      x += MarkPictures::advance(runs[i].mark, px);
+    } else if (parts[i]) {
+      SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+      SDL_Rect at{x, 0, parts[i]->w, parts[i]->h};
+      SDL_BlitSurface(parts[i], nullptr, out, &at);
+      x += parts[i]->w;
+    }
+  }
+  for (SDL_Surface* p : parts) SDL_FreeSurface(p);
+  return out;
 }
 }  // namespace
 
@@ -94,7 +127,12 @@ int FontCache::measure(bool bold, int px, const std::string& s) {
   if (auto it = widths_.find(k); it != widths_.end()) return it->second;
   TTF_Font* f = font(bold, px);
   int w = 0, h = 0;
-  if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) w = static_cast<int>(RichText::codepoints(s) * px * 0.55f);
+  if (MarkPictures::anyIn(s)) {
+    for (const MarkPictures::Run& run : MarkPictures::split(s))
+      w += run.mark ? MarkPictures::advance(run.mark, px) : measure(bold, px, run.text);
+  } else if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) {
+    w = static_cast<int>(RichText::codepoints(s) * px * 0.55f);
+  }
   if (widths_.size() > kMaxWidths) widths_.clear();
   widths_[k] = w;
   return w;
@@ -110,7 +148,8 @@ FontCache::Line FontCache::line(GraphicsDevice& device, bool bold, int px, const
   }
   TTF_Font* f = font(bold, px);
   if (!f) return {};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = MarkPictures::anyIn(s) ? withMarks(f, px, s)
+                                                : TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) {
     log::warn("Cannot render text '{}': {}", s, TTF_GetError());
     return {};

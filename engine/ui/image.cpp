@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_registry.h"
@@ -38,6 +39,11 @@ Vector2 Image::nativeSize() const {
   return Graphic::nativeSize();
 }
 
+Material& Image::materialProperties() {
+  if (!properties_) properties_ = std::make_shared<Material>("UI/Spotlight");
+  return *properties_;
+}
+
 void Image::drawContent(UiPainter& painter, const UiRect& r, const Color& c) {
   if (texture_) {
     painter.texture(texture_->get(painter.device(), material == UiMaterial::Desaturated), r, c);
@@ -51,6 +57,12 @@ void Image::drawContent(UiPainter& painter, const UiRect& r, const Color& c) {
 void Image::draw(UiPainter& painter) {
   RectTransform* rt = rectTransform();
   UiRect r = rt->canvasRect();
+  if (material == UiMaterial::Spotlight) {
+    Vector4 centre = properties_ ? properties_->getVector("_Center") : Vector4{};
+    float radius = properties_ ? properties_->getFloat("_Radius", 2) : 2.0f;
+    painter.spotlight(r, {centre.x, centre.y}, radius, tinted());
+    return;
+  }
   if (preserveAspect) {
     Vector2 n = nativeSize();
     if (n.x > 0 && n.y > 0) {

@@ -1,7 +1,10 @@
 // Draws a sprite (by name, procedural) or a texture in its rect, in a colour.
 // Filled images show a fraction of themselves: from one side (horizontal,
 // vertical) or as a clockwise sweep from the top (radial). The desaturated
-// material greys it out (locked items).
+// material greys it out (locked items). The spotlight material fills the rect
+// in the image's colour but for a clear circle: the vector "_Center" (x, y) and
+// the float "_Radius" of materialProperties() place it, in screen widths (see
+// UiPainter::spotlight).
 #pragma once
 
 #include <memory>
@@ -13,11 +16,12 @@
 namespace engine {
 
 struct Sprite;
+class Material;
 class UiTexture;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
-enum class UiMaterial { Default, Desaturated };
+enum class UiMaterial { Default, Desaturated, Spotlight };
 
 class Image : public Graphic {
  public:
@@ -41,6 +45,8 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool preserveAspect = false;
   UiMaterial material = UiMaterial::Default;
+  // The named values the material reads, made on first use ("_Center", "_Radius").
+  Material& materialProperties();
 
   Vector2 nativeSize() const override;
   void draw(UiPainter& painter) override;
@@ -50,6 +56,7 @@ class Image : public Graphic {
   const Sprite* sprite_ = nullptr;
   bool missing_ = false;  // named a sprite that does not exist: draws nothing
   std::shared_ptr<UiTexture> texture_;
+  std::shared_ptr<Material> properties_;
 };
 
 }  // namespace engine

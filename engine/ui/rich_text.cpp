@@ -3,13 +3,17 @@
 namespace engine {
 namespace {
 // Length of a recognised tag at text[i], 0 when it is plain text. Sets the colour
-// for an opening colour tag, `close` for a closing one.
-size_t tagAt(const std::string& s, size_t i, bool& open, bool& close, Color& color) {
-  open = close = false;
+// for an opening colour tag, `close` for a closing one, `literal` for <lt>.
+size_t tagAt(const std::string& s, size_t i, bool& open, bool& close, bool& literal, Color& color) {
+  open = close = literal = false;
   size_t end = s.find('>', i);
   if (end == std::string::npos) return 0;
   std::string tag = s.substr(i + 1, end - i - 1);
   size_t len = end - i + 1;
+  if (tag == "lt") {
+    literal = true;
+    return len;
+  }
   if (tag == "/color") {
     close = true;
     return len;
@@ -38,9 +42,10 @@ std::vector<RichRun> RichText::parse(const std::string& s) {
   };
   for (size_t i = 0; i < s.size();) {
     if (s[i] == '<') {
-      bool open, close;
+      bool open, close, literal;
       Color c;
-      if (size_t len = tagAt(s, i, open, close, c)) {
+      if (size_t len = tagAt(s, i, open, close, literal, c)) {
+        if (literal) current.text += '<';
         if (open || (close && !stack.empty())) {
           flush();
           if (open) stack.push_back(c);
@@ -61,6 +66,16 @@ std::vector<RichRun> RichText::parse(const std::string& s) {
 std::string RichText::strip(const std::string& s) {
   std::string out;
   for (auto& r : parse(s)) out += r.text;
+  return out;
+}
+
+std::string RichText::escape(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (c == '<') out += "<lt>";
+    else out += c;
+  }
   return out;
 }
 

@@ -165,9 +165,15 @@ const Sprite* SpriteRegistry::find(const std::string& name) {
   return (g_sprites[name] = std::move(sprite)).get();
 }
 
+const Sprite* SpriteRegistry::findOptional(const std::string& name) {
+  if (auto it = g_sprites.find(name); it != g_sprites.end()) return it->second.get();
+  auto sprite = build(name);
+  return sprite ? (g_sprites[name] = std::move(sprite)).get() : nullptr;
+}
+
 void SpriteRegistry::add(Sprite sprite) {
   std::string name = sprite.name;
-  g_sprites[name] = std::make_unique<Sprite>(std::move(sprite));
+  if (!g_sprites.count(name)) g_sprites[name] = std::make_unique<Sprite>(std::move(sprite));
 }
 
 bool SpriteRegistry::namedColor(const std::string& name, Color& out) {

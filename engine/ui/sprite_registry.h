@@ -18,6 +18,9 @@ class SpriteRegistry {
  public:
   // The sprite by name, built on first use; null (with a warning once) when unknown.
   static const Sprite* find(const std::string& name);
+  // The same without the warning: for pictures that may be missing (a stand-in shows then).
+  static const Sprite* findOptional(const std::string& name);
+  // Adds a sprite under a new name; an existing one is kept (images point at it).
   static void add(Sprite sprite);
   // The added sprites whose names start with `prefix` (a resource folder such as "Icons/"), by name.
   static std::vector<const Sprite*> folder(const std::string& prefix);

@@ -125,10 +125,14 @@ void UiPainter::roundedOutline(const UiRect& r, float radius, int segments, std:
                               {r.x + radius, r.yMax() - radius},
                               {r.x + radius, r.y + radius},
                               {r.xMax() - radius, r.y + radius}};
+  // Arc ends exactly on the axes: where two arcs meet (a circle, a pill) their
+  // ends are then the same point, not two a rounding apart.
+  const Vector2 axes[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
   for (int corner = 0; corner < 4; ++corner)
     for (int i = 0; i <= segments; ++i) {
       float a = (corner * 90.0f + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * mathf::Deg2Rad;
-      out.push_back(centres[corner] + Vector2{std::cos(a), std::sin(a)} * radius);
+      Vector2 d = i == 0 ? axes[corner] : i == segments ? axes[(corner + 1) % 4] : Vector2{std::cos(a), std::sin(a)};
+      out.push_back(centres[corner] + d * radius);
     }
 }
 
@@ -200,6 +204,96 @@ bool UiPainter::fillConvexBySpans(const std::vector<Vector2>& outline, const SDL
   SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
   SDL_RenderFillRectsF(renderer, rects_.data(), static_cast<int>(rects_.size()));
   return true;
+}
+
+Vector2 UiPainter::spotlightCentre(Vector2 p, float w, float h) {
+  if (w <= 0) return {};
+  return {p.x / w, (h - p.y + (w - h) * 0.5f) / w};
+}
+
+void UiPainter::spotlight(const UiRect& r, Vector2 centre, float radius, const Color& c) {
+  if (r.empty()) return;
+  SDL_Color col = bytes(c, alpha_);
+  if (col.a == 0) return;
+  const float w = static_cast<float>(device_.width()), h = static_cast<float>(device_.height());
+  // The mask's square has the screen's width, the screen centred in it.
+  const Vector2 centrePx{centre.x * w, h - (centre.y * w - (w - h) * 0.5f)};
+  const float radiusPx = std::max(0.0f, radius * w);
+  const UiRect rectPx = toPixels(r);
+  float farthest = 0;
+  for (Vector2 corner : {rectPx.min(), rectPx.max(), Vector2{rectPx.x, rectPx.yMax()}, Vector2{rectPx.xMax(), rectPx.y}})
+    farthest = std::max(farthest, (corner - centrePx).magnitude());
+  if (radiusPx >= farthest) return;  // the circle clears the whole rect
+  if (radiusPx < 0.5f) {
+    fillRect(r, c);
+    return;
+  }
+  if (angle_ == 0 && device_.software()) {
+    spotlightBySpans(rectPx, centrePx, radiusPx, col);
+    return;
+  }
+  // A ring from the circle out to a square round the centre that holds the
+  // rect, cut to the rect. Rays every 360/n degrees, n a multiple of 8, meet
+  // the square's corners, so the ring leaves no gap there.
+  const float half = std::max(farthest, radiusPx) + 1;
+  const int n = std::clamp(static_cast<int>(radiusPx * mathf::PI * 2 / 6) / 8 * 8, 32, 256);
+  points_.clear();
+  auto canvasPoint = [this](Vector2 px) { return Vector2{px.x / scale_, (height_ - px.y) / scale_}; };
+  for (int i = 0; i < n; ++i) {
+    const float a = 2 * mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+    const Vector2 dir{std::cos(a), std::sin(a)};
+    const float reach = half / std::max(std::fabs(dir.x), std::fabs(dir.y));
+    points_.push_back(canvasPoint(centrePx + dir * radiusPx));
+    points_.push_back(canvasPoint(centrePx + dir * reach));
+  }
+  indices_.clear();
+  for (int i = 0; i < n; ++i) {
+    const int inner = 2 * i, outer = 2 * i + 1, nextInner = 2 * ((i + 1) % n), nextOuter = nextInner + 1;
+    indices_.insert(indices_.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
+  }
+  pushClip(r);
+  geometry(points_.data(), points_.size(), &indices_, col);
+  popClip();
+}
+
+// Each row of whole pixels keeps what lies left and right of the circle, a
+// pixel kept when its centre is outside it; equal rows merge into one rect.
+void UiPainter::spotlightBySpans(const UiRect& rectPx, Vector2 centrePx, float radiusPx, const SDL_Color& col) {
+  const float dh = static_cast<float>(device_.height()), dw = static_cast<float>(device_.width());
+  const float left = std::clamp(std::round(rectPx.x), 0.0f, dw), right = std::clamp(std::round(rectPx.xMax()), 0.0f, dw);
+  const int top = static_cast<int>(std::clamp(std::round(rectPx.y), 0.0f, dh));
+  const int bottom = static_cast<int>(std::clamp(std::round(rectPx.yMax()), 0.0f, dh));
+  if (right <= left || bottom <= top) return;
+  rects_.clear();
+  auto add = [this](float x0, float x1, float y) {
+    if (x1 <= x0) return;
+    for (size_t i = rects_.size(); i-- > 0;) {
+      SDL_FRect& prev = rects_[i];
+      if (prev.y + prev.h < y) break;  // only the last row's rects can grow
+      if (prev.y + prev.h == y && prev.x == x0 && prev.w == x1 - x0) {
+        prev.h += 1;
+        return;
+      }
+    }
+    rects_.push_back({x0, y, x1 - x0, 1});
+  };
+  for (int y = top; y < bottom; ++y) {
+    const float row = static_cast<float>(y);
+    const float dy = row + 0.5f - centrePx.y;
+    if (std::fabs(dy) >= radiusPx) {
+      add(left, right, row);
+      continue;
+    }
+    const float dx = std::sqrt(radiusPx * radiusPx - dy * dy);
+    // Pixels whose centre lies inside (cx - dx, cx + dx) stay clear.
+    const float clearFrom = std::clamp(std::floor(centrePx.x - dx + 0.5f), left, right);
+    const float clearTo = std::clamp(std::ceil(centrePx.x + dx - 0.5f), left, right);
+    add(left, clearFrom, row);
+    add(clearTo, right, row);
+  }
+  if (rects_.empty()) return;
+  SDL_SetRenderDrawColor(device_.renderer(), col.r, col.g, col.b, col.a);
+  SDL_RenderFillRectsF(device_.renderer(), rects_.data(), static_cast<int>(rects_.size()));
 }
 
 void UiPainter::roundedRect(const UiRect& r, float radius, const Color& c) {

@@ -48,6 +48,13 @@ class UiPainter {
   void fan(const std::vector<Vector2>& points, const Color& c);
   // Independent triangles, three points each.
   void triangles(const std::vector<Vector2>& points, const Color& c);
+  // The rect in colour c but for a clear circle: its centre in screen widths
+  // from the left and, upwards, from the bottom of a square of the screen's
+  // width with the screen centred in it; its radius in screen widths (so the
+  // circle stays round on any screen, and a radius of 2 clears everything).
+  void spotlight(const UiRect& r, Vector2 centre, float radius, const Color& c);
+  // The spotlight's centre for a point of the screen (pixels, y down from the top).
+  static Vector2 spotlightCentre(Vector2 screenPixel, float screenWidth, float screenHeight);
   // uv in 0..1 of the texture, y down.
   void texture(SDL_Texture* texture, const UiRect& r, const Color& c, const UiRect& uv = {0, 0, 1, 1});
   // A texture at pixel size (text lines): top-left corner in canvas units.
@@ -59,6 +66,8 @@ class UiPainter {
   int segmentsFor(float radius) const;
   // Corner arcs, segments + 1 points each: top-right, top-left, bottom-left, bottom-right.
   void roundedOutline(const UiRect& r, float radius, int segments, std::vector<Vector2>& out) const;
+  // The spotlight's darkened part as rows of rects, in device pixels.
+  void spotlightBySpans(const UiRect& rectPx, Vector2 centrePx, float radiusPx, const SDL_Color& col);
   // Fills the outline (a convex polygon in canvas units) row by row; false when it can't.
   bool fillConvexBySpans(const std::vector<Vector2>& outline, const SDL_Color& col);
   void fanPoints(const Vector2* points, size_t count, const SDL_Color& col);

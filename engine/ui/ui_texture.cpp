@@ -1,11 +1,8 @@
 #include "engine/ui/ui_texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_device.h"
@@ -36,29 +33,8 @@ std::shared_ptr<UiTexture> UiTexture::load(const std::string& path) {
 }
 
 std::shared_ptr<UiTexture> UiTexture::decode(std::string_view bytes, const std::string& what) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
-    log::error("Cannot read the picture {}: {} bytes", what, bytes.size());
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    log::error("Cannot read the picture {}: {}", what, IMG_GetError());
-    return nullptr;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    log::error("Cannot convert the picture {}: {}", what, SDL_GetError());
-    return nullptr;
-  }
-  std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(px.data() + static_cast<size_t>(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  auto out = std::make_shared<UiTexture>(rgba->w, rgba->h, std::move(px));
-  SDL_FreeSurface(rgba);
-  return out;
+  auto texture = Texture::decode(bytes, what);
+  return texture ? std::make_shared<UiTexture>(std::move(texture)) : nullptr;
 }
 
 std::shared_ptr<UiTexture> UiTexture::solid(int width, int height, const Color& c) {

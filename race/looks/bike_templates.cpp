@@ -34,7 +34,7 @@ struct Shape {
 
 Shape shapeFor(Style s) {
   switch (s) {
-    case Style::Sport: return {s, 1.42f, 0.31f, 0.17f, 0.86f, 0.92f, 0.56f, {0, 1.34f, 0.18f}};
+    case Style::Sport: return {s, 1.42f, 0.31f, 0.17f, 0.86f, 1.04f, 0.56f, {0, 1.34f, 0.18f}};
     case Style::Naked: return {s, 1.40f, 0.31f, 0.16f, 0.84f, 1.05f, 0.72f, {0, 1.45f, 0.02f}};
     case Style::Cruiser: return {s, 1.62f, 0.33f, 0.22f, 0.70f, 1.10f, 0.86f, {0, 1.38f, 0.0f}};
     case Style::Supermoto: return {s, 1.46f, 0.30f, 0.12f, 0.94f, 1.12f, 0.78f, {0, 1.55f, 0.04f}};
@@ -94,15 +94,18 @@ GameObject* buildBike(const std::string& model, Color paint, GameObject* parent)
 
   // Painted panels, by silhouette.
   switch (sh.style) {
-    case Style::Sport:
-      box("fairing", body, {0, 0.72f, zf - 0.32f}, {0.44f, 0.46f, 0.62f}, bodyMat, {-18, 0, 0});
-      box("fairing_nose", body, {0, 0.86f, zf - 0.04f}, {0.34f, 0.24f, 0.26f}, bodyMat, {-30, 0, 0});
-      box("windscreen", body, {0, 1.05f, zf - 0.22f}, {0.3f, 0.2f, 0.03f}, material("glass", Color(0.2f, 0.25f, 0.3f)),
+    case Style::Sport: {
+      // Up to the screen above the clip-on bars: the hood view's cockpit rig stands in for it.
+      auto* front = node("front_bodywork", body, {});
+      box("fairing", front, {0, 0.72f, zf - 0.32f}, {0.44f, 0.46f, 0.62f}, bodyMat, {-18, 0, 0});
+      box("fairing_nose", front, {0, 0.86f, zf - 0.04f}, {0.34f, 0.24f, 0.26f}, bodyMat, {-30, 0, 0});
+      box("windscreen", front, {0, 1.05f, zf - 0.22f}, {0.3f, 0.2f, 0.03f}, material("glass", Color(0.2f, 0.25f, 0.3f)),
           {-50, 0, 0});
       box("belly_pan", body, {0, 0.36f, 0.1f}, {0.36f, 0.14f, 0.5f}, bodyMat);
       box("tank", body, {0, 0.92f, 0.08f}, {0.36f, 0.2f, 0.46f}, bodyMat, {-6, 0, 0});
       box("tail", body, {0, 0.93f, zr + 0.22f}, {0.24f, 0.14f, 0.5f}, bodyMat, {10, 0, 0});
       break;
+    }
     case Style::Naked:
       box("tank", body, {0, 0.92f, 0.1f}, {0.4f, 0.24f, 0.5f}, bodyMat, {-8, 0, 0});
       box("side_cover", body, {0, 0.8f, -0.28f}, {0.3f, 0.16f, 0.3f}, bodyMat);
@@ -126,19 +129,20 @@ GameObject* buildBike(const std::string& model, Color paint, GameObject* parent)
 
   // Handlebar and fork turn with "steering".
   auto* steering = node("steering", body, {0, sh.barHeight, zf - 0.34f});
-  box("handlebar", steering, {0, 0, 0}, {sh.barWidth, 0.04f, 0.04f}, dark);
-  box("grip_l", steering, {-sh.barWidth / 2, 0, 0}, {0.1f, 0.05f, 0.05f}, seatMat);
-  box("grip_r", steering, {sh.barWidth / 2, 0, 0}, {0.1f, 0.05f, 0.05f}, seatMat);
+  // The bar and grips as one group: the hood view's cockpit rig stands in for them.
+  auto* bars = node("bars", steering, {});
+  box("handlebar", bars, {0, 0, 0}, {sh.barWidth, 0.04f, 0.04f}, dark);
+  box("grip_l", bars, {-sh.barWidth / 2, 0, 0}, {0.1f, 0.05f, 0.05f}, seatMat);
+  box("grip_r", bars, {sh.barWidth / 2, 0, 0}, {0.1f, 0.05f, 0.05f}, seatMat);
   const float forkLen = sh.barHeight - r + 0.05f;
   for (float x : {-0.09f, 0.09f})
     box("fork", steering, {x, -forkLen / 2, 0.34f / 2}, {0.05f, forkLen + 0.1f, 0.05f}, chrome,
         {-std::atan2(0.34f, forkLen) * 57.3f, 0, 0});
   node("rightHandIK", steering, {sh.barWidth / 2 - 0.04f, 0.02f, -0.02f});
   node("leftHandIK", steering, {-sh.barWidth / 2 + 0.04f, 0.02f, -0.02f});
-  auto* dash = box("dashboard", steering, {0, 0.09f, 0.05f}, {0.22f, 0.1f, 0.04f}, material("dash", Color(0.1f, 0.1f, 0.1f),
-                                                                                           Color(0.05f, 0.25f, 0.35f)),
-                   {-30, 0, 0});
-  dash->setActive(false);  // shown in the first-person view only
+  auto* dash = node("dashboard", steering, {0, 0.09f, 0.05f}, {-30, 0, 0});
+  box("dash_panel", dash, {}, {0.22f, 0.1f, 0.04f}, material("dash", Color(0.1f, 0.1f, 0.1f), Color(0.05f, 0.25f, 0.35f)));
+  dash->setActive(false);  // shown in the first-person views only
 
   // Mirrors: a camera looking back renders into the glass.
   auto* mirrors = node("mirrors", steering, {0, 0.16f, -0.02f});
@@ -183,9 +187,9 @@ GameObject* buildBike(const std::string& model, Color paint, GameObject* parent)
   node("rightFootIK", body, {0.2f, 0.46f, -0.12f});
   node("leftFootIK", body, {-0.2f, 0.46f, -0.12f});
   node("lookIK", root, {0, 1.2f, 12});
-  // The hood view looks out over the nose, ahead of the headlight: further back
-  // the rider's own back would fill the view (the hood view hides only the head).
-  auto* camPivot = node("camPivot", body, {0, sh.barHeight + 0.12f, zf + 0.04f}, {4, 0, 0});
+  // The hood view looks from behind the bars, over the tank, down at the cockpit
+  // rig (bars, hands, dials and mirrors) and out along the road.
+  auto* camPivot = node("camPivot", body, {0, sh.barHeight + 0.34f, zf - 0.34f - 0.6f}, {10, 0, 0});
   auto* headPivot = node("headPivot", body, {0, 1.62f, sh.spineAnchor.z});
   look->camPivot = &camPivot->transform();
   look->headPivot = &headPivot->transform();

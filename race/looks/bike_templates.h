@@ -22,6 +22,9 @@ std::vector<std::string> shippedBikeModels();
 void registerBikeTemplates(const std::vector<BikeModel>& catalogue, const std::vector<std::string>& extraModels = {});
 // "Driver/<rider>" for every rider figure, and the suit and helmet textures.
 void registerRiderTemplates();
+// "Cockpit/rig", the first-person cockpit of the view from the hood, and the
+// hands on its bar, "Driver/cockpitHands".
+void registerCockpitTemplates();
 // Meshes of a traffic vehicle under its body and on its light parts.
 void addTrafficLooks(engine::GameObject* root, engine::GameObject* body, const TrafficVehicleData& data,
                      AiVehicleController* ai);

@@ -29,11 +29,15 @@ void setUpRacePresentation() {
     extra.push_back(GameRoot::playerCar);
   registerBikeTemplates(catalogue, extra);
   registerRiderTemplates();
+  registerCockpitTemplates();
   registerRaceSounds(engineIds);
   TrafficCatalog::registerTrafficTemplates();
 
+  // The online race meets its seeded traffic instead of the ordinary one.
   if (!engine::GameObject::findObjectOfType<TrafficManager>(true))
-    engine::Resources::instantiate("General/TrafficController");
+    engine::Resources::instantiate(GameRoot::currentGameType == GameMode::Multiplayer
+                                       ? "General/MultiPlayerTrafficController"
+                                       : "General/TrafficController");
   if (!RaceSoundManager::instance()) createRaceSoundManager();
 }
 

@@ -10,40 +10,47 @@
 #include <vector>
 
 #include "engine/store/sqlite_store.h"
+#include "tests/support/log_story.h"
 #include "tests/support/run_redline.h"
 
 namespace fs = std::filesystem;
+using testing_support::expectInOrder;
 using testing_support::makeTempDir;
 using testing_support::runRedline;
 
 namespace {
-
-// The lines of `story`, in this order, somewhere in the output.
-void expectInOrder(const std::string& out, const std::vector<std::string>& story) {
-  size_t from = 0;
-  for (const auto& line : story) {
-    size_t at = out.find(line, from);
-    ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
-    from = at + 1;
-  }
-}
 
 // Boot waits a second (60 frames) before the first scene; a map or mission
 // chosen shows the pre-race advert panel for 5 s (300 frames), then loads the
 // race 2 s (120 frames) later; its countdown takes 3 s more.
 TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   const std::string dir = makeTempDir("redline-menu");
+  // The coach's first guide is read tap by tap and ends on the garage, closed again.
   std::ofstream(dir + "/play.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
-                                   << "90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
-                                   << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
-                                   << "540 key down UpArrow\n"
-                                   << "720 back\n"
-                                   << "730 click RaceUI/statsPanel/container/box/buttons/home\n";
-  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "780", "--data-dir", dir, "--input-script",
+                                   << "160 click Canvas/TutorialTrainer/container/box\n"
+                                   << "170 click Canvas/TutorialTrainer/container/box\n"
+                                   << "180 click Canvas/TutorialTrainer/container/box\n"
+                                   << "190 click Canvas/TutorialTrainer/container/box\n"
+                                   << "200 click Canvas/TutorialTrainer/container/box\n"
+                                   << "210 click Canvas/TutorialTrainer/container/box\n"
+                                   << "280 click Canvas/TutorialTrainer/container/eventButton\n"
+                                   << "300 click Canvas/GarageScreen/container/box/closeButton\n"
+                                   << "320 click Canvas/MainMenu/Modes/BtnFreeRide\n"
+                                   << "330 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
+                                   << "770 key down UpArrow\n"
+                                   // A first race teaches the controls: the back key does each step.
+                                   << "900 back\n"
+                                   << "905 back\n"
+                                   << "910 back\n"
+                                   << "915 back\n"
+                                   << "940 back\n"
+                                   << "950 click RaceUI/statsPanel/container/box/buttons/home\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "1000", "--data-dir", dir, "--input-script",
                        dir + "/play.txt", "--screenshot", dir + "/home.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "hide: Scenario",
-                           "Loading scene \"game\"", "game scene: mode FreeRide, map Village",
+  expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "guide: Scenario",
+                           "menu screen: CARSELECT", "hide: Scenario", "Loading scene \"game\"",
+                           "game scene: mode FreeRide, map Village", "racingTutorialCompleted",
                            "run ended (left for the menu)", "Loading scene \"mainmenu\"",
                            "main menu opens on PLAYNOWSCREEN"});
 
@@ -85,7 +92,7 @@ TEST(RedlineMenuToRace, ARidersFirstMissionEndsBackOnTheMissionMap) {
   script << "2310 click RaceUI/gameOverScreen/container/box/nextButton\n";
   std::ofstream(dir + "/mission.txt") << script.str();
 
-  auto r = runRedline({"--headless", "--fast", "--seed", "14", "--frames", "2400", "--data-dir", dir, "--input-script",
+  auto r = runRedline({"--headless", "--fast", "--seed", "12", "--frames", "2400", "--data-dir", dir, "--input-script",
                        dir + "/mission.txt", "--screenshot", dir + "/missions.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"mainmenu\"", "Loading scene \"game\"",

@@ -174,8 +174,9 @@ TEST(RedlinePurchases, AMissionRunRecordsItsStartItsContinueAndItsResults) {
   // Five tickets: the offer's ticket button continues the run; the next crash ends it.
   Data d(5);
   const std::string script = d.dir + "/continue.txt";
-  std::ofstream(script) << "1 key down UpArrow\n230 click RaceUI/extraLifeDialog/panel/box/skipWithTicketButton\n";
-  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--scene", "game", "--mode", "Missions", "--map", "City",
+  // With this seed the bike rides into the mission's traffic within the first seconds.
+  std::ofstream(script) << "1 key down UpArrow\n460 click RaceUI/extraLifeDialog/panel/box/skipWithTicketButton\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "2", "--scene", "game", "--mode", "Missions", "--map", "City",
                        "--ads", "nofill", "--frames", "900", "--data-dir", d.dir, "--input-script", script});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(engine::SqliteStore::open(d.dir)->getInt("ticketCount", -1), 4);

@@ -39,7 +39,7 @@ TEST(RedlineRaceToGameOver, ThrottleOnlyCrashesLetsTheOfferRunOutIsPaidOnceAndLe
     const char* seed;
     bool extraLife;
   };
-  for (const Case& c : {Case{"", "1", false}, Case{"harley_fat_boy", "7", true}}) {
+  for (const Case& c : {Case{"", "2", false}, Case{"harley_fat_boy", "4", true}}) {
     SCOPED_TRACE(c.extraLife ? "a bike with an extra life" : "a bike without one");
     const std::string dir = makeTempDir("redline-e2e");
     ASSERT_FALSE(dir.empty());

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "engine/store/sqlite_store.h"
 #include "tests/support/run_redline.h"
 
 extern char** environ;
@@ -186,11 +187,26 @@ std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r
 
 }  // namespace
 
+// A rider with a name and a bike, past the coach's first guide and the controls
+// tutorial, whose login calendar is shut: the menu opens on its home screen and
+// the ride goes straight on.
+void seedRider(const std::string& dataDir) {
+  fs::create_directories(dataDir);
+  auto store = engine::SqliteStore::open(dataDir);
+  store->setString("name", "Rider 1234");
+  store->setString("lastSelectedCarModel", "aprilia_sm750");
+  store->setInt("trainingScenario", 0);
+  store->setInt("tutorialControls", 0);
+  store->setInt("tutorialStep", 5);
+  store->setString("nextLoginBonusDate", "2099-01-01");
+  store->flush();
+}
+
 // Where the menu's objects are in a 1280x720 window, as the game itself lists
-// them ("dump-ui <path> at <x> <y>") on a headless run of the same first launch.
+// them ("dump-ui <path> at <x> <y>") on a headless run of the same launch.
 std::map<std::string, std::pair<int, int>> menuCentres(const std::string& dir) {
-  std::ofstream(dir + "/dump.txt") << "79 dump-ui\n80 click Canvas/ProfileDialog/container/box/body/okButton\n"
-                                   << "85 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n95 dump-ui\n";
+  seedRider(dir + "/dump");
+  std::ofstream(dir + "/dump.txt") << "85 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n95 dump-ui\n";
   auto run = testing_support::runRedline({"--headless", "--fast", "--frames", "100", "--data-dir", dir + "/dump",
                                           "--input-script", dir + "/dump.txt"});
   std::map<std::string, std::pair<int, int>> centres;
@@ -206,7 +222,6 @@ TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
   const std::string dir = testing_support::makeTempDir("redline-window");
   const auto centres = menuCentres(dir);
   const std::vector<std::pair<std::string, std::string>> clicks = {
-      {"Canvas/ProfileDialog/container/box/body/okButton", "hide: Scenario"},
       {"Canvas/MainMenu/Modes/BtnFreeRide", "menu screen: FREERIDE_MENU"},
       {"Canvas/FreeRideMapSelectScreen/container/maps/Village", "Loading scene \"game\""}};
   for (const auto& [path, after] : clicks) ASSERT_TRUE(centres.count(path)) << "the game lists no " << path;
@@ -216,6 +231,7 @@ TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
   if (!display) GTEST_SKIP() << "Xvfb cannot start here, so no real window to try:\n" << readFile(dir + "/xvfb.log");
 
   const std::string picture = dir + "/window.png";
+  seedRider(dir + "/data");
   Child game({REDLINE_BINARY, "--seed", "1", "--data-dir", dir + "/data", "--screenshot", picture},
              {"DISPLAY=" + *display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"},
              dir + "/game.log");
@@ -226,7 +242,7 @@ TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty()) << "no window named Redline on the display\n" << game.output();
 
-  // The mouse, as a player moves it: the first launch's OK, free ride, the Village.
+  // The mouse, as a player moves it: free ride, the Village.
   // A press may beat the screen's wiring, so each is pressed until the game answers.
   for (const auto& [path, after] : clicks) {
     const auto [x, y] = centres.at(path);
@@ -254,6 +270,7 @@ TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
   std::smatch ride;
   ASSERT_TRUE(std::regex_search(log, ride, std::regex("map (\\w+), weather (\\w+), lane (\\w+)"))) << log;
   const std::string reference = dir + "/reference.png";
+  seedRider(dir + "/reference");
   std::ofstream(dir + "/throttle.txt") << "1 key down UpArrow\n";
   auto drawn = testing_support::runRedline({"--headless", "--fast", "--scene", "game", "--mode", "FreeRide", "--map",
                                             ride[1], "--weather", ride[2], "--lane", ride[3], "--frames", "150",

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/store/sqlite_store.h"
 #include "tests/support/run_redline.h"
 
 using testing_support::makeTempDir;
@@ -169,6 +170,13 @@ TEST(RedlineCli, AnInputScriptWithABadLineIsRefused) {
 // first launch's profile dialog; a map chosen loads the race 2 s (120 frames) later.
 TEST(RedlineCli, ScriptedClicksThroughTheMenuStartAFreeRide) {
   auto dir = makeTempDir();
+  {
+    // A new rider who has a bike already: the coach's first guide is not due.
+    auto store = engine::SqliteStore::open(dir);
+    store->setString("lastSelectedCarModel", "aprilia_sm750");
+    store->setInt("trainingScenario", 0);
+    store->flush();
+  }
   std::ofstream(dir + "/click.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                     << "90 dump-ui\n90 click Canvas/MainMenu/Modes/BtnFreeRide\n"
                                     << "100 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n";

@@ -88,6 +88,9 @@ TEST(DailyBonusRulesTest, TheRaceBonusRepeatsItsLastDayAndNeverPassesTheRacesThe
     EXPECT_EQ(s.canClaim, c.canClaim);
     EXPECT_EQ(DailyBonusRules::ticketsForDay(s.nextBonusDayNumber), c.tickets);
   }
+  // A day out of the series reads its nearest end.
+  EXPECT_EQ(DailyBonusRules::ticketsForDay(-4), 1);
+  EXPECT_EQ(DailyBonusRules::ticketsForDay(40), 3);
 }
 
 TEST(DailyBonusRulesTest, TheCountdownRunsToTheStartOfTheStoredDay) {

@@ -232,4 +232,24 @@ TEST_F(GameUtilitiesScene, APictureDownloadDiesWithItsOwner) {
   }
 }
 
+TEST(GameUtilities, Base64RoundTripsAndRefusesWhatIsNotWhole) {
+  struct Case {
+    std::string bytes, text;
+  };
+  for (const Case& c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"},
+                        Case{std::string("\x00\xff\x10", 3), "AP8Q"}}) {
+    SCOPED_TRACE(c.text);
+    const std::vector<uint8_t> raw(c.bytes.begin(), c.bytes.end());
+    EXPECT_EQ(GameUtilities::base64Encode(raw), c.text);
+    std::vector<uint8_t> back{9};
+    ASSERT_TRUE(GameUtilities::base64Decode(c.text, back));
+    EXPECT_EQ(back, raw);
+  }
+  for (const char* bad : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zm8=", "=Zg=", "Zm 9"}) {
+    std::vector<uint8_t> out{1, 2};
+    EXPECT_FALSE(GameUtilities::base64Decode(bad, out)) << bad;
+    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2})) << "left as it was";
+  }
+}
+
 }  // namespace

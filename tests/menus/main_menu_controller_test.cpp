@@ -18,6 +18,7 @@
 #include "tests/menus/menu_scene_fixture.h"
 #include "ui_kit/message_popup.h"
 #include "ui_kit/shared_screens.h"
+#include "ui_kit/tutorial_trainer.h"
 
 using namespace game;
 
@@ -86,7 +87,8 @@ TEST_F(MainMenuControllerTest, WithoutABikeTheStoryGuideShowsAndTheFlagsWaitExce
   engine::log::Capture log;
   open();
   step(5);
-  EXPECT_TRUE(log.contains("hide: Scenario"));
+  EXPECT_TRUE(log.contains("guide: Scenario"));
+  EXPECT_TRUE(TutorialTrainer::isOpen());
   EXPECT_FALSE(profile()->shouldDisplayTrainerForScenario());
   EXPECT_TRUE(GameRoot::shouldForwardToGarage);
   EXPECT_FALSE(GameRoot::shouldForwardToRooms);
@@ -242,6 +244,11 @@ TEST_F(MainMenuControllerTest, BackByStateLeadsWhereEachScreenSays) {
 TEST_F(MainMenuControllerTest, PlayNowWithoutABikeOpensTheGarageWithTheFirstBikeGiven) {
   returningRider("");
   open();
+  // Without a bike the story guide opens first; this rider skips it.
+  ASSERT_TRUE(TutorialTrainer::isOpen());
+  TutorialTrainer::instance()->hide();
+  step(10);
+  ASSERT_FALSE(TutorialTrainer::isOpen());
   click("Canvas/MainMenu/PlayButton");
   EXPECT_EQ(MainMenuController::menuState, MenuState::CARSELECT);
   EXPECT_EQ(profile()->lastSelectedCarModel(), GameRoot::instance()->cars.front().model);

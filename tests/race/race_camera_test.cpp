@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <tuple>
 
 #include "core/game_root.h"
@@ -23,6 +24,8 @@
 #include "race/race_camera.h"
 #include "race/race_environment.h"
 #include "race/race_session.h"
+#include "race/traffic_manager.h"
+#include "race/ai_vehicle_controller.h"
 #include "tests/support/engine_fixture.h"
 
 namespace game {
@@ -119,6 +122,42 @@ TEST_F(RaceCameraTest, CrashGlidesOnSixtyUnitsOverTwoSecondsThenStops) {
   EXPECT_NEAR(camera->transform().position().z, after2s, 0.05f);
 }
 
+TEST_F(RaceCameraTest, CrashGlideStopsShortOfTheVehicleInItsWay) {
+  // A standing car in the bike's lane 20 ahead, and one in the next lane 10 ahead.
+  auto* traffic = GameObject::create("traffic")->addComponent<TrafficManager>();
+  traffic->setEnabled(false);  // placed by hand
+  auto car = [&](float x, float z) {
+    auto* ai = GameObject::create("car")->addComponent<AiVehicleController>();
+    ai->transform().setPosition({x, 0, z});
+    traffic->activeAI.push_back(ai);
+    return ai;
+  };
+  for (CameraMode mode : {CameraMode::TOP, CameraMode::HOOD}) {
+    SCOPED_TRACE(enumName(mode));
+    bike->carStatus = BikeStatus::NORMAL;
+    bike->transform().setPosition({0, 0, 0});
+    makeCamera(mode);
+    mover->speed = 60;
+    step(30);
+    mover->speed = 0;
+    const float bikeZ = bike->transform().position().z;
+    AiVehicleController* ahead = car(0, bikeZ + 20);
+    AiVehicleController* beside = car(3.2f, bikeZ + 10);
+    bike->carStatus = BikeStatus::CRASHED;
+    step(150);
+    const float rear = ahead->transform().position().z - ahead->halfLength;
+    const float z = camera->transform().position().z;
+    EXPECT_LT(z, rear - 2.0f) << "behind the car, far enough to see it as one";
+    EXPECT_GT(z, rear - 3.0f) << "up to it, past the car in the next lane";
+    EXPECT_LT(beside->transform().position().z, z);
+    for (auto* ai : traffic->activeAI) GameObject::destroy(ai->gameObject());
+    traffic->activeAI.clear();
+    GameObject::destroy(camera->skyboxGO);
+    GameObject::destroy(camera->gameObject());
+    step();
+  }
+}
+
 TEST_F(RaceCameraTest, FarClipAndSkyPlaceFollowQuality) {
   struct Case {
     int quality;
@@ -170,11 +209,14 @@ TEST_F(RaceCameraTest, OpeningDollyBringsTheViewBackOverThreeSecondsOncePerRun) 
   EXPECT_EQ(camera->animationZOffset, 10);
 }
 
-// The views from the bike, over each silhouette, drawn against the bare background.
+// The views from the bike, over each silhouette, drawn against the bare
+// background: from the rider's head the bike and the rider stay out of the way;
+// from the hood the cockpit rig fills the lower part and leaves the road ahead clear.
 TEST_F(RaceCameraTest, ViewsFromTheBikeLookPastItsPartsAndItsRider) {
   const std::vector<std::string> models = {"test_sport_rr", "test_plain", "harley_test_cruiser", "aprilia_sm_test"};
   registerBikeTemplates({}, models);
   registerRiderTemplates();
+  registerCockpitTemplates();
   for (const auto& model : models) {
     for (CameraMode mode : {CameraMode::HOOD, CameraMode::FRONT}) {
       SCOPED_TRACE(model + " " + enumName(mode));
@@ -184,6 +226,7 @@ TEST_F(RaceCameraTest, ViewsFromTheBikeLookPastItsPartsAndItsRider) {
       rider->setEnabled(false);
       rider->presentation->SetRider();
       RaceSession::carController = rider;
+      ASSERT_TRUE(engine::Resources::instantiate("Cockpit/rig"));
       makeCamera(mode);
       camera->skyboxGO->setActive(false);
       step(5);  // the rider settles on its anchors
@@ -191,19 +234,27 @@ TEST_F(RaceCameraTest, ViewsFromTheBikeLookPastItsPartsAndItsRider) {
       device->clear(engine::Color::black());
       engine::SceneRenderer::renderCamera(*camera->cam, *device);
       const engine::Color bg = camera->cam->backgroundColor;
-      int covered = 0;
+      int upper = 0, lower = 0;
       for (int y = 0; y < 54; ++y)
         for (int x = 0; x < 96; ++x) {
           const engine::Color p = device->pixel(x, y);
-          covered += std::fabs(p.r - bg.r) + std::fabs(p.g - bg.g) + std::fabs(p.b - bg.b) > 0.03f;
+          const bool covered = std::fabs(p.r - bg.r) + std::fabs(p.g - bg.g) + std::fabs(p.b - bg.b) > 0.03f;
+          (y < 24 ? upper : lower) += covered;
         }
-      EXPECT_LT(covered, 96 * 54 / 10) << "at most a tenth of the view shows the bike or the rider";
+      if (mode == CameraMode::FRONT) {
+        EXPECT_LT(upper + lower, 96 * 54 / 10) << "at most a tenth of the view shows the bike or the rider";
+      } else {
+        EXPECT_LT(upper, 96 * 24 / 50) << "the road ahead is clear";
+        EXPECT_GT(lower, 96 * 30 / 5) << "the cockpit shows below it";
+      }
       dropCamera();
       GameObject::destroy(root);
       step();
     }
   }
 }
+
+float luminance(const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 // A race frame of the City level, drawn off-screen, at one time of day.
 class RaceLookTest : public RaceCameraTest, public ::testing::WithParamInterface<WeatherType> {};
@@ -237,6 +288,54 @@ TEST_P(RaceLookTest, SkyAndFogTellTheTimeOfDayAndTheRoadLiesUnderTheBike) {
   EXPECT_GT(std::fabs(road.r - look.fog.r) + std::fabs(road.g - look.fog.g) + std::fabs(road.b - look.fog.b), 0.05f);
   if (w == WeatherType::Day) {
     EXPECT_LT(road.r + road.g + road.b, sky.r + sky.g + sky.b);
+  }
+}
+
+TEST_P(RaceLookTest, LaneDashesSeenFromAboveAreStraightStrips) {
+  GameRoot::currentLevelType = MapType::City;
+  GameRoot::currentWeatherType = GetParam();
+  registerThemeTemplates();
+  ASSERT_TRUE(engine::Resources::instantiate("Theme/City"));
+  makeCamera(CameraMode::TOP);
+  step(30);
+  auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
+  engine::RenderPipeline::draw(*device);
+  auto dir = std::filesystem::temp_directory_path() / "redline-race";
+  std::filesystem::create_directories(dir);
+  device->savePng((dir / ("top_view_" + enumName(GetParam()) + ".png")).string());
+  // The dash right of the bike's lane, painted 0.18 wide from z = 0 to 3: each
+  // row's outer edges keep to the straight lines through them within a pixel,
+  // across the faces of the road tile it lies on.
+  auto pixelAt = [&](float x, float z) {
+    const engine::Vector3 v = camera->cam->worldToViewportPoint({x, 0, z});
+    return engine::Vector2{v.x * 1280, (1 - v.y) * 720};
+  };
+  const float top = pixelAt(2.975f, 2.7f).y, bottom = pixelAt(2.975f, 0.3f).y;
+  ASSERT_GT(bottom - top, 20) << "the dash spans rows";
+  const engine::Color road = device->pixel(static_cast<int>(pixelAt(1.5f, 1.5f).x), static_cast<int>(pixelAt(1.5f, 1.5f).y));
+  auto bright = [&](int x, int y) { return luminance(device->pixel(x, y)) > luminance(road) + 0.25f; };
+  for (bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left edge" : "right edge");
+    std::vector<std::pair<float, float>> edge;
+    for (int y = static_cast<int>(top) + 1; y < static_cast<int>(bottom); ++y) {
+      const float z = 1.5f;  // only for the search window
+      const int from = static_cast<int>(pixelAt(2.975f - 0.5f, z).x), to = static_cast<int>(pixelAt(2.975f + 0.5f, z).x) + 40;
+      int found = -1;
+      if (left) {
+        for (int x = from - 60; x <= to && found < 0; ++x)
+          if (bright(x, y)) found = x;
+      } else {
+        for (int x = to; x >= from - 60 && found < 0; --x)
+          if (bright(x, y)) found = x;
+      }
+      if (found >= 0) edge.emplace_back(static_cast<float>(y), static_cast<float>(found));
+    }
+    ASSERT_GT(edge.size(), 15u);
+    float sy = 0, sx = 0, syy = 0, sxy = 0;
+    for (auto [y, x] : edge) sy += y, sx += x, syy += y * y, sxy += x * y;
+    const auto n = static_cast<float>(edge.size());
+    const float slope = (n * sxy - sy * sx) / (n * syy - sy * sy), offset = (sx - slope * sy) / n;
+    for (auto [y, x] : edge) EXPECT_NEAR(x, offset + slope * y, 1.0f) << "row " << y;
   }
 }
 

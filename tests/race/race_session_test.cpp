@@ -18,6 +18,7 @@
 #include "platform/scripted_games_service.h"
 #include "race/bike_controller.h"
 #include "race/ai_vehicle_controller.h"
+#include "race/race_camera.h"
 #include "race/race_session.h"
 #include "race/traffic_manager.h"
 #include "race_ui/extra_life_dialog.h"
@@ -170,6 +171,69 @@ TEST_F(RaceSceneTest, NearPassesWithinTheWindowScoreRisingPoints) {
   EXPECT_EQ(RaceSession::selfScoreMultiplier, 4);  // 3 s since the last pass
   step(60 * 2);
   EXPECT_EQ(RaceSession::selfScoreMultiplier, 1);
+}
+
+// Every touch the player hears shakes the view, by the bike's speed: at 400
+// km/h with full strength (a fifth of a unit at most) for 0.4 s, at 10 km/h with
+// a tenth of it for 0.2 s; a silent touch does not.
+TEST_F(RaceSceneTest, EveryTouchThatMakesASoundShakesTheCamera) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  RaceCamera* camera = RaceCamera::instance();
+  ASSERT_NE(camera, nullptr);
+  struct Case {
+    const char* name;
+    float speed;       // the bike's at the touch
+    float seconds;     // how long the shake lasts; 0 for none
+    std::function<void()> touch;
+  };
+  float standing = 0, slower = 5;
+  auto vehicle = [](float* speed, TrafficVehicleKind kind, bool crashed) {
+    TouchedVehicle v;
+    v.speed = speed;
+    v.type = kind;
+    v.isCrashed = crashed;
+    return v;
+  };
+  const Case cases[] = {
+      {"crash into a standing police car", 400, 0.4f,
+       [&] {
+         auto v = vehicle(&standing, TrafficVehicleKind::POLICE, false);
+         bike->contactEnter(CollisionSide::FRONT, v);
+       }},
+      {"side touch of a slower car", 10, 0.2f,
+       [&] {
+         auto v = vehicle(&slower, TrafficVehicleKind::NORMAL, false);
+         bike->contactEnter(CollisionSide::LEFT, v);
+       }},
+      {"side touch of a crashed car, which makes no sound", 10, 0,
+       [&] {
+         auto v = vehicle(&slower, TrafficVehicleKind::NORMAL, true);
+         bike->contactEnter(CollisionSide::LEFT, v);
+       }},
+      {"the road edge at 30 km/h", 30, 0.2f, [&] { bike->hitRoadSide(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bike->carStatus = BikeStatus::NORMAL;
+    bike->currentSpeed = c.speed;
+    c.touch();
+    // The view's own sway moves it sideways by at most a ten-thousandth of the speed.
+    const float sway = std::max(bike->currentSpeed, bike->baseSpeed) * 0.0001f + 1e-4f;
+    const float strength = std::clamp(c.speed / 160, 0.1f, 1.0f);
+    float during = 0;
+    for (int f = 0; f < static_cast<int>(c.seconds * 60) - 1; ++f) {
+      step();
+      during = std::max(during, std::fabs(camera->shakePosition.x));
+    }
+    if (c.seconds > 0) {
+      EXPECT_GT(during, sway) << "the touch shook the view";
+      EXPECT_LE(during, 0.2f * strength + sway);
+    }
+    float after = 0;
+    step(4);
+    for (int f = 0; f < 30; ++f, step()) after = std::max(after, std::fabs(camera->shakePosition.x));
+    EXPECT_LE(after, std::max(bike->currentSpeed, bike->baseSpeed) * 0.0001f + 1e-4f) << "and then only sways";
+  }
 }
 
 TEST_F(RaceSceneTest, PoliceCrashSpendsExtraLifeThenOffersContinueThenEnds) {

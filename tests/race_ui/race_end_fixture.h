@@ -1,5 +1,6 @@
-// A free ride in the City loaded as the "game" scene and ridden into INGAME,
-// with adverts the test controls: the ground of the tests of a run's end.
+// A free ride in the City loaded as the "game" scene and ridden into INGAME by
+// a player past the controls tutorial, with adverts the test controls: the
+// ground of the tests of a run's end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ class RaceEndFixture : public testing_support::EngineFixture {
     GameRoot::currentGameType = GameMode::FreeRide;
     GameRoot::currentLevelType = MapType::City;
     GameRoot::currentWeatherType = WeatherType::Day;
+    store.setInt("tutorialControls", 0);
     registerScenes();
     engine::SceneManager::loadSceneNow("game");
     step();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/amount_format.h"
 #include "core/game_root.h"
 #include "core/player_profile.h"
 #include "engine/core/game_object.h"
@@ -180,8 +181,8 @@ TEST_F(RaceEndFlowTest, OfferAndResultsRenderAsReadablePictures) {
   // The results offer the promotion first; the rider closes it to read them.
   ASSERT_TRUE(PromotionPopup::isOpen());
   PromotionPopup::instance()->buttonCloseClicked();
-  EXPECT_EQ(screen->totalCoinsLabel->text(), "N" + std::to_string(screen->totalCoins) + "C");
-  EXPECT_EQ(screen->distanceCoinsLabel->text(), "+N" + std::to_string(screen->distanceCoins) + "C");
+  EXPECT_EQ(screen->totalCoinsLabel->text(), AmountFormat::coins(screen->totalCoins));
+  EXPECT_EQ(screen->distanceCoinsLabel->text(), "+" + AmountFormat::coins(screen->distanceCoins));
   EXPECT_TRUE(screen->watchAndMultiplyButton->activeSelf());
   {
     auto d = render("game_over_screen.png");

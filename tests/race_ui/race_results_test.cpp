@@ -1,6 +1,7 @@
 // The end of a run in the race scene: the extra-life offer and the results screen.
 #include <gtest/gtest.h>
 
+#include "core/amount_format.h"
 #include "core/game_root.h"
 #include "core/mission_catalog.h"
 #include "core/player_profile.h"
@@ -147,10 +148,10 @@ TEST_F(RaceResultsTest, NightFreeRidePaysTheWeatherGainOnceAndDoublesOnce) {
   EXPECT_EQ(profile->coins(), before + 276) << "paid once per run";
   EXPECT_TRUE(screen->gainMultiplierGO->activeSelf());
   EXPECT_EQ(screen->gainMultiplierLabel->text(), "+20%");
-  EXPECT_EQ(screen->totalCoinsLabel->text(), "N276C");
+  EXPECT_EQ(screen->totalCoinsLabel->text(), "276\xC2\xA9");
   step(2 * 60);
-  EXPECT_EQ(screen->distanceCoinsLabel->text(), "+N200C");
-  EXPECT_EQ(screen->scoreCoinsLabel->text(), "N30C");
+  EXPECT_EQ(screen->distanceCoinsLabel->text(), "+200\xC2\xA9");
+  EXPECT_EQ(screen->scoreCoinsLabel->text(), "30\xC2\xA9");
 
   ASSERT_TRUE(screen->watchAndMultiplyButton->activeSelf());
   screen->watchRewardedVideo();
@@ -159,7 +160,7 @@ TEST_F(RaceResultsTest, NightFreeRidePaysTheWeatherGainOnceAndDoublesOnce) {
   ASSERT_TRUE(stepUntil([] { return !AdManager::anyRewardShowing(); }, 120));
   step();
   EXPECT_EQ(profile->coins(), before + 2 * 276);
-  EXPECT_EQ(screen->totalCoinsLabel->text(), "N552C");
+  EXPECT_EQ(screen->totalCoinsLabel->text(), "552\xC2\xA9");
   screen->rewardedCompleted();
   EXPECT_EQ(profile->coins(), before + 2 * 276) << "a second reward pays nothing";
 }
@@ -232,6 +233,32 @@ TEST_F(RaceResultsTest, MissionTitlesNameTheMissionAndItsPrize) {
   }
 }
 
+TEST_F(RaceResultsTest, RaceBonusRowShowsItsCoinsOrANoughtWithTheCoinMark) {
+  useAdverts(platform::AdFill::NoFill);
+  auto* catalog = RaceCatalog::instance();
+  ASSERT_NE(catalog, nullptr);
+  RaceDefinition* race = catalog->currentRace();
+  ASSERT_NE(race, nullptr);
+  race->bonusType = RaceBonusCondition::WhenDoNotCrash;
+  race->bonusCoin = 500;
+  struct Case {
+    const char* what;
+    bool won, bonusWon;
+    const char* label;
+  };
+  for (Case c : {Case{"won with the bonus", true, true, "+500\xC2\xA9"}, Case{"won without it", true, false, "0\xC2\xA9"},
+                 Case{"lost", false, true, "0\xC2\xA9"}}) {
+    SCOPED_TRACE(c.what);
+    quietRun(GameMode::Racing, false);
+    profile->setRaceBonusState(GameRoot::currentLevelType, race->id, false);
+    RivalRaceController::isWin = c.won;
+    RivalRaceController::isBonusWin = c.bonusWon;
+    GameOverScreen::instance()->displayGameOverScreen(false);
+    EXPECT_EQ(GameOverScreen::instance()->raceBonusCoinsLabel->text(), c.label);
+    nextRun();
+  }
+}
+
 TEST(ResultFormats, MissionNumberMarkIsReplacedAsPlainText) {
   struct Case {
     const char* text;
@@ -271,10 +298,10 @@ TEST_F(RaceResultsTest, CountedRowsEndOnTheCreditedAmountsEvenWithCoarseFrames) 
                 Row{screen->nearpassCoinsLabel, 140, "+"}, Row{screen->highspeedCoinsLabel, 33, "+"},
                 Row{screen->frontliftCoinsLabel, 22, "+"}, Row{screen->wronglaneCoinsLabel, 22, "+"},
                 Row{screen->eliminateCoinsLabel, 300, "+"}}) {
-    EXPECT_EQ(r.label->text(), std::string(r.plus) + "N" + std::to_string(r.value) + "C");
+    EXPECT_EQ(r.label->text(), std::string(r.plus) + AmountFormat::coins(r.value));
   }
   EXPECT_EQ(screen->totalCoins, 123 + 140 + 33 + 22 + 22 + 300 + screen->scoreCoins);
-  EXPECT_EQ(screen->totalCoinsLabel->text(), "N" + std::to_string(screen->totalCoins) + "C");
+  EXPECT_EQ(screen->totalCoinsLabel->text(), AmountFormat::coins(screen->totalCoins));
   EXPECT_EQ(profile->coins() - before, screen->totalCoins) << "the rows add up to what was paid";
   EXPECT_EQ(screen->levelXPLabel->text(), "+" + std::to_string(screen->earnedXP) + "C");
 }

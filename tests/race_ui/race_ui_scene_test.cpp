@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_renderer.h"
 #include "race/bike_controller.h"
 #include "race/race_session.h"
 #include "race_ui/mission_hud_bar.h"
@@ -263,6 +264,31 @@ TEST_F(RaceUiSceneTest, HudAndPausePanelDrawReadably) {
   EXPECT_GT(resume.g, resume.r + 0.2f) << "green resume button";
   EXPECT_LT(luminance(device->pixel(375, 455)), 0.2f) << "dark panel";
   EXPECT_LT(luminance(device->pixel(44, 48)), 0.5f) << "no pause button over the pause";
+}
+
+// The broken glass of a crash in the view from the bike: haze and cracks about
+// the point of impact, fading out inside its half, with no edge down the middle.
+TEST_F(RaceUiSceneTest, BrokenGlassLeavesNoSeamDownTheMiddleOfTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(startRace(GameMode::FreeRide));
+  profile->setQualityLevel(2);
+  profile->setCameraMode(CameraMode::HOOD);
+  step();
+  auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
+  ASSERT_NE(device, nullptr);
+  for (bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left" : "right");
+    hud->displayBrokenGlass(left);
+    step();
+    device->clear(engine::Color(0.3f, 0.3f, 0.3f));
+    engine::UiRenderer::draw(*device);
+    if (left) {
+      EXPECT_TRUE(device->savePng(pngPath("broken_glass.png")));
+    }
+    const int impactX = left ? 224 : 1056;
+    EXPECT_GT(luminance(device->pixel(impactX, 324)), 0.4f) << "the glass shows where it broke";
+    for (int y : {150, 250, 400, 550})
+      EXPECT_NEAR(luminance(device->pixel(636, y)), luminance(device->pixel(644, y)), 0.01f) << "row " << y;
+  }
 }
 
 }  // namespace

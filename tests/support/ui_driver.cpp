@@ -37,6 +37,10 @@ void UiDriver::click(Vector2 at) {
   play({{1, fmt::format("pointer down {} {}", at.x, at.y)}, {2, fmt::format("pointer up {} {}", at.x, at.y)}});
 }
 
+void UiDriver::press(Vector2 at) { play({{1, fmt::format("pointer down {} {}", at.x, at.y)}}); }
+
+void UiDriver::release(Vector2 at) { play({{1, fmt::format("pointer up {} {}", at.x, at.y)}}); }
+
 void UiDriver::drag(Vector2 from, Vector2 to, int frames, bool release) {
   frames = std::max(1, frames);
   std::vector<std::pair<int, std::string>> lines{{1, fmt::format("pointer down {} {}", from.x, from.y)}};

@@ -21,6 +21,9 @@ class UiDriver {
   engine::Vector2 centreOf(const std::string& path) const;
   // Down on one frame, up on the next, then one more frame for the effects.
   void click(engine::Vector2 at);
+  // Only down (held until release), or only up, on the next frame.
+  void press(engine::Vector2 at);
+  void release(engine::Vector2 at);
   void clickPath(const std::string& path) { click(centreOf(path)); }
   // Down at `from`, moved in even steps to `to` over `frames` frames, then up unless told not to.
   void drag(engine::Vector2 from, engine::Vector2 to, int frames = 10, bool release = true);

@@ -284,6 +284,43 @@ TEST_P(SceneRendererTest, ACameraClearingOnlyDepthDrawsOverThePictureBefore) {
   EXPECT_TRUE(near(at(5, 5), kBackground)) << "the first camera's background stays " << describe(at(5, 5));
 }
 
+TEST_P(SceneRendererTest, ALineAlongARecedingRoadIsDrawnStraight) {
+  // A road from 3 to 43 ahead, 1.5 below the camera, with a red line along it
+  // at x = -1.5. The mesh is one face per side of a
+  // diagonal, as a tile of the real road is cut: mapped without perspective,
+  // the line would bend where the faces meet.
+  constexpr int kTexels = 512;
+  std::vector<uint8_t> px(kTexels * 4 * 4, 255);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 160; x < 176; ++x) px[(y * kTexels + x) * 4 + 1] = px[(y * kTexels + x) * 4 + 2] = 0;
+  auto mat = std::make_shared<Material>("road", Color::white());
+  mat->setUnlit(true);
+  mat->setMainTexture(std::make_shared<Texture>(kTexels, 4, px));
+  auto mesh = Mesh::custom({{-4, -1.5f, 3}, {-4, -1.5f, 43}, {4, -1.5f, 43}, {4, -1.5f, 3}}, {0, 1, 2, 0, 2, 3},
+                           {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+  GameObject::create("road")->addComponent<MeshRenderer>(mesh, mat);
+  render();
+  // The line's left edge, row by row, runs straight toward the vanishing point:
+  // each row keeps within a pixel of the straight line through them all.
+  std::vector<std::pair<float, float>> edge;  // row, column
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      Color c = at(x, y);
+      if (c.r > 0.8f && c.g < 0.3f) {
+        if (x > 0) edge.emplace_back(static_cast<float>(y), static_cast<float>(x));
+        break;
+      }
+    }
+  ASSERT_GT(edge.size(), 40u);
+  float sy = 0, sx = 0, syy = 0, sxy = 0;
+  for (auto [y, x] : edge) sy += y, sx += x, syy += y * y, sxy += x * y;
+  const auto n = static_cast<float>(edge.size());
+  const float slope = (n * sxy - sy * sx) / (n * syy - sy * sy), offset = (sx - slope * sy) / n;
+  EXPECT_NEAR(slope, -1.0f, 0.05f) << "the line leans as the view shows it";
+  // (SDL's geometry rounds the corners of the faces it is given to whole pixels.)
+  for (auto [y, x] : edge) EXPECT_NEAR(x, offset + slope * y, 1.1f) << "row " << y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Fills, SceneRendererTest,
                          testing::Values(SceneRenderer::Fill::Geometry, SceneRenderer::Fill::Rasterizer),
                          [](const testing::TestParamInfo<SceneRenderer::Fill>& info) {
@@ -299,12 +336,16 @@ TEST_F(RenderFixture, BothFillsDrawTheSamePicture) {
   RenderSettings::setFogMode(FogMode::Linear);
   RenderSettings::setFogDistances(2, 30);
   GameObject::create("sun")->addComponent<Light>()->transform().setEulerAngles({40, 30, 0});
-  std::vector<uint8_t> checker(8 * 8 * 4);
-  for (int i = 0; i < 64; ++i) {
-    uint8_t v = ((i % 8) + (i / 8)) % 2 ? 230 : 40;
+  // Eight by eight squares. SDL's software geometry rounds texture coordinates
+  // to whole texels at every corner, and the near road is cut into small faces
+  // for it: with 64 texels a square those corners land within a pixel.
+  constexpr int kTexels = 512;
+  std::vector<uint8_t> checker(kTexels * kTexels * 4);
+  for (int i = 0; i < kTexels * kTexels; ++i) {
+    uint8_t v = ((i % kTexels) / 64 + (i / kTexels) / 64) % 2 ? 230 : 40;
     checker[i * 4] = v, checker[i * 4 + 1] = static_cast<uint8_t>(255 - v), checker[i * 4 + 2] = 90, checker[i * 4 + 3] = 255;
   }
-  auto texture = std::make_shared<Texture>(8, 8, checker);
+  auto texture = std::make_shared<Texture>(kTexels, kTexels, checker);
   auto* road = GameObject::create("road");
   road->transform().setPosition({0, -1.5f, 15});
   road->transform().setEulerAngles({90, 0, 0});
@@ -335,11 +376,23 @@ TEST_F(RenderFixture, BothFillsDrawTheSamePicture) {
   }
   SceneRenderer::setFill(SceneRenderer::Fill::Automatic);
   ASSERT_GT(SceneRenderer::lastStats().triangles, 100);
-  int off = 0;
-  for (size_t p = 0; p < pictures[0].size(); p += 4) {
+  // SDL's faces put a texel boundary up to a pixel from where the rasteriser
+  // does: a pixel is off when no pixel next to it in the other picture matches.
+  auto differs = [&](size_t a, size_t b) {
     int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(pictures[0][p + c] - pictures[1][p + c]));
-    off += worst > 2;
-  }
+    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(pictures[0][a + c] - pictures[1][b + c]));
+    return worst > 2;
+  };
+  int off = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const size_t p = (static_cast<size_t>(y) * kWidth + x) * 4;
+      bool matched = !differs(p, p);
+      for (int d : {-1, 1}) {
+        if (x + d >= 0 && x + d < kWidth) matched = matched || !differs(p, p + d * 4);
+        if (y + d >= 0 && y + d < kHeight) matched = matched || !differs(p, p + static_cast<size_t>(d * kWidth * 4));
+      }
+      off += !matched;
+    }
   EXPECT_LT(off, kWidth * kHeight / 100) << off << " pixels differ";
 }

@@ -197,3 +197,96 @@ TEST(TriangleRasterizerTest, WildInputDrawsNothingOutsideItsTriangleAndNeverRead
     }
   }
 }
+
+namespace {
+
+// A white texture with one red column band (texels 16, 17) and one red row band (32, 33).
+std::vector<uint8_t> laneTexture() {
+  std::vector<uint8_t> t(64 * 64 * 4, 255);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (x == 16 || x == 17 || y == 32 || y == 33) t[(y * 64 + x) * 4 + 1] = t[(y * 64 + x) * 4 + 2] = 0;
+  return t;
+}
+
+bool red(const Picture& p, int x, int y) { return p.channel(x, y, 0) > 200 && p.channel(x, y, 1) < 60; }
+
+}  // namespace
+
+TEST(TriangleRasterizerTest, WithDepthsTexturesFollowThePerspectiveAcrossBothHalvesOfAFace) {
+  // A floor seen from above its near edge: 200 pixels wide at depth 1 (row 140),
+  // 50 wide at depth 4 (row 20), cut into two triangles along a diagonal.
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex nearLeft{{0, 140}, white, {0, 1}}, nearRight{{200, 140}, white, {1, 1}},
+      farRight{{125, 20}, white, {1, 0}}, farLeft{{75, 20}, white, {0, 0}};
+  const float halfA[3] = {1, 1, 4}, halfB[3] = {1, 4, 4};
+  auto texels = laneTexture();
+  RasterTexture texture{texels.data(), 64, 64};
+  Picture p;
+  p.raster.draw(nearLeft, nearRight, farRight, &texture, halfA);
+  p.raster.draw(nearLeft, farRight, farLeft, &texture, halfB);
+
+  // The texture's middle row lies at depth 2.5, where the view shows it at row
+  // (140 * 1 + 20 * 4) / 5 = 44; straight mapping would put it at row 80.
+  for (int x = 95; x <= 125; x += 10) {  // right of the red column
+    int top = -1;
+    for (int y = 0; y < kH && top < 0; ++y)
+      if (red(p, x, y) && red(p, x, y + 1)) top = y;
+    EXPECT_NEAR(top, 44, 1) << "column " << x;
+  }
+  // The quarter column is a straight line from (50, 140) to (87.5, 20): its left
+  // edge keeps to it within a pixel in both triangles, with no bend at the cut.
+  for (int y = 25; y < 140; y += 5) {
+    if (y >= 42 && y <= 46) continue;  // the red row crosses here
+    int left = -1;
+    for (int x = 0; x < kW && left < 0; ++x)
+      if (red(p, x, y)) left = x;
+    const double expected = 50 + (87.5 - 50) * (140 - (y + 0.5)) / 120.0;
+    EXPECT_NEAR(left, expected, 1.0) << "row " << y;
+  }
+}
+
+TEST(TriangleRasterizerTest, FarTexturesAreSampledFromTheirSmallerCopies) {
+  // A one-texel checker and its halvings, down to the mean grey.
+  std::vector<std::vector<uint8_t>> levels;
+  std::vector<uint8_t> full(64 * 64 * 4, 255);
+  for (int i = 0; i < 64 * 64; ++i)
+    if (((i % 64) + (i / 64)) % 2) full[i * 4] = full[i * 4 + 1] = full[i * 4 + 2] = 0;
+  std::vector<RasterImage> smaller;
+  for (int size = 32; size >= 1; size /= 2) levels.emplace_back(static_cast<size_t>(size) * size * 4, 128);
+  for (auto& l : levels) {
+    for (size_t i = 3; i < l.size(); i += 4) l[i] = 255;
+    int size = static_cast<int>(std::sqrt(l.size() / 4));
+    smaller.push_back({l.data(), size, size});
+  }
+  RasterTexture texture{full.data(), 64, 64, smaller.data(), static_cast<int>(smaller.size())};
+  const SDL_Color white{255, 255, 255, 255};
+  struct Case {
+    const char* name;
+    float size;  // pixels the texture covers across
+    bool grey;
+  };
+  for (Case c : {Case{"far: eight texels a pixel", 8, true}, Case{"near: a texel a pixel or more", 100, false}}) {
+    SCOPED_TRACE(c.name);
+    Picture p;
+    const float depths[3] = {20, 20, 20};
+    const SDL_Vertex a{{10, 10}, white, {0, 0}}, b{{10 + c.size, 10}, white, {1, 0}}, d{{10 + c.size, 10 + c.size}, white, {1, 1}},
+        e{{10, 10 + c.size}, white, {0, 1}};
+    p.raster.draw(a, b, d, &texture, depths);
+    p.raster.draw(a, d, e, &texture, depths);
+    int greys = 0, pure = 0;
+    for (int y = 12; y < 8 + c.size; ++y)
+      for (int x = 12; x < 8 + c.size; ++x) {
+        int v = p.channel(x, y, 0);
+        greys += v == 128;
+        pure += v == 0 || v == 255;
+      }
+    if (c.grey) {
+      EXPECT_EQ(pure, 0) << "far away, no single texel stands for its neighbours";
+      EXPECT_GT(greys, 0);
+    } else {
+      EXPECT_EQ(greys, 0);
+      EXPECT_GT(pure, 0);
+    }
+  }
+}

@@ -30,6 +30,7 @@ const ShapeCase kShapes[] = {
     {"tiny", {1001.2f, 650.7f, 7.3f, 5.1f}, 3},
     {"off the top left", {-60.4f, 680.2f, 200, 120}, 24},
     {"off the bottom right", {1200.6f, -40.3f, 150, 100}, 40},
+    {"circle", {-56, 116, 560, 560}, 280},
 };
 
 const int kDeviceSizes[][2] = {{1280, 720}, {320, 180}, {960, 540}};
@@ -113,6 +114,96 @@ TEST_F(UiPainterTest, TranslucentRoundedRectsBlendEachPixelOnce) {
     if (shape.rect.width > 20) {
       EXPECT_GT(inside, 0);
     }
+  }
+}
+
+struct SpotCase {
+  const char* name;
+  Vector2 centre;  // screen widths, y up in the width-square
+  float radius;    // screen widths
+};
+
+// A half-white layer (each pixel blended once) over the whole screen with its circle in several places,
+// at the edge and past it, on a 16:9 and a square-ish screen.
+const SpotCase kSpots[] = {
+    {"right of the middle", {0.75f, 0.5f}, 0.1f},
+    {"top left corner", {0.02f, 0.8f}, 0.05f},
+    {"centre off the screen", {1.1f, 0.5f}, 0.2f},
+    {"small", {0.31f, 0.43f}, 0.01f},
+};
+
+class SpotlightTest : public UiPainterTest {
+ protected:
+  std::vector<uint8_t> drawSpot(const SpotCase& spot, float turnDegrees) {
+    device->clear(Color::black());
+    {
+      UiPainter painter(*device, *canvas);
+      painter.setRotation({0, 720}, turnDegrees);
+      const Vector2 size = canvas->size();
+      painter.spotlight({0, 0, size.x, size.y}, spot.centre, spot.radius, Color{1, 1, 1, 0.5f});
+    }
+    return device->readPixels();
+  }
+};
+
+TEST_F(SpotlightTest, LeavesTheCircleClearAndDarkensTheRestOnBothPaths) {
+  for (const auto& size : {std::pair{1920, 1080}, std::pair{800, 640}}) {
+    useDevice(size.first, size.second);
+    const float w = static_cast<float>(size.first), h = static_cast<float>(size.second);
+    for (const SpotCase& spot : kSpots) {
+      SCOPED_TRACE(testing::Message() << spot.name << " at " << size.first << "x" << size.second);
+      auto rows = drawSpot(spot, 0);
+      auto triangles = drawSpot(spot, 1e-30f);  // SDL's triangles, as an accelerated renderer draws it
+      const float cx = spot.centre.x * w, cy = h - (spot.centre.y * w - (w - h) / 2), r = spot.radius * w;
+      int wrongRows = 0, wrongTriangles = 0, clear = 0;
+      for (int y = 0; y < size.second; ++y)
+        for (int x = 0; x < size.first; ++x) {
+          const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - r;
+          if (std::fabs(d) < 1.5f) continue;  // the rim may go either way
+          const bool dark = d > 0;
+          const size_t i = static_cast<size_t>(y * size.first + x) * 4;
+          clear += !dark;
+          // Half white blended once on black; SDL's triangles round a shade differently.
+          auto wrong = [dark](uint8_t v) { return dark ? std::abs(v - 128) > 2 : v != 0; };
+          wrongRows += wrong(rows[i]);
+          wrongTriangles += wrong(triangles[i]);
+        }
+      EXPECT_EQ(wrongRows, 0);
+      EXPECT_EQ(wrongTriangles, 0);
+      EXPECT_GT(clear, 0);
+    }
+  }
+}
+
+TEST(SpotlightCentreTest, AScreenPointInScreenWidthsWithTheScreenCentredInItsSquare) {
+  struct Case {
+    Vector2 pixel;  // y down
+    float w, h;
+    Vector2 centre;
+  };
+  const Case cases[] = {{{1440, 540}, 1920, 1080, {0.75f, 0.5f}},
+                        {{0, 1080}, 1920, 1080, {0, 420.0f / 1920}},
+                        {{960, 0}, 1920, 1080, {0.5f, 1500.0f / 1920}},
+                        {{360, 640}, 720, 1280, {0.5f, 0.5f}}};
+  for (const Case& c : cases) {
+    Vector2 got = UiPainter::spotlightCentre(c.pixel, c.w, c.h);
+    EXPECT_FLOAT_EQ(got.x, c.centre.x);
+    EXPECT_FLOAT_EQ(got.y, c.centre.y);
+  }
+}
+
+TEST_F(SpotlightTest, ARadiusOfTwoScreenWidthsClearsEverythingAndNoneDarkensAll) {
+  useDevice(1920, 1080);
+  for (float turn : {0.0f, 1e-30f}) {
+    auto open = drawSpot({"open", {0.5f, 0.5f}, 2}, turn);
+    auto shut = drawSpot({"shut", {0.5f, 0.5f}, 0}, turn);
+    int lit = 0, unlit = 0;
+    for (size_t i = 0; i < open.size(); i += 4) {
+      lit += open[i] != 0;
+      unlit += shut[i] == 0;
+    }
+    EXPECT_EQ(lit, 0);
+    EXPECT_EQ(unlit, 0);
   }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/ui/font_cache.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mark_pictures.h"
 #include "engine/ui/sprite_registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -82,17 +85,11 @@ TEST_F(UiRenderTest, APanelWithTextAndAFilledBarDrawsWhereTheyAre) {
   EXPECT_FALSE(near(at({340 + 600 * 0.8f, 230}), green, 0.2f));
 }
 
-TEST_F(UiRenderTest, TheCopyrightAndRegisteredMarksAndColourSpansRender) {
-  EXPECT_TRUE(FontCache::instance().provides(false, 0x00A9));
-  EXPECT_TRUE(FontCache::instance().provides(true, 0x00AE));
-  auto* marks = place("marks", root, {-300, 0}, {400, 300})->addComponent<Text>("©®");
-  marks->fontSize = 160;
-  marks->bold = true;
+TEST_F(UiRenderTest, ColourSpansRender) {
   auto* red = place("red", root, {300, 0}, {400, 300})->addComponent<Text>("<color=#FF0000>RED</color> white");
   red->fontSize = 100;
   step();
   render();
-  EXPECT_GT(litPixels({140, 210, 400, 300}), 150);
   int reddish = 0;
   for (int y = 0; y < 180; ++y)
     for (int x = 160; x < 320; ++x) {
@@ -100,6 +97,69 @@ TEST_F(UiRenderTest, TheCopyrightAndRegisteredMarksAndColourSpansRender) {
       if (c.r > 0.6f && c.g < 0.2f && c.b < 0.2f) ++reddish;
     }
   EXPECT_GT(reddish, 20) << "the span is red";
+}
+
+TEST_F(UiRenderTest, CoinAndTicketMarksDrawAsPicturesInTheColourOfTheirText) {
+  // Half the canvas's size, so that the picture is readable.
+  Screen::setSize(640, 360);
+  device = GraphicsDevice::createOffscreen(640, 360);
+  ASSERT_TRUE(device);
+  const Color gold = Color::fromBytes(255, 200, 40), dark = Color::fromBytes(30, 30, 30);
+  panel("back", root, {0, 0}, {1280, 720}, "square")->getComponent<Image>()->setColor(Color::fromBytes(90, 110, 150));
+  struct Line {
+    const char* text;
+    Color colour;
+    float y;  // canvas units from the middle
+  };
+  const Line lines[] = {{"225\u00A9  +4\u00A9  0\u00A9", gold, 200}, {"Buy 1\u00AE", dark, 0}, {"5\u00AE", Color::white(), -200}};
+  for (const Line& l : lines) {
+    auto* t = place(l.text, root, {0, l.y}, {1200, 160})->addComponent<Text>(l.text);
+    t->fontSize = 96;
+    t->setColor(l.colour);
+  }
+  step();
+  device->clear(Color::black());
+  UiRenderer::draw(*device);
+  const auto path = std::filesystem::temp_directory_path() / "redline-ui-marks.png";
+  EXPECT_TRUE(device->savePng(path.string())) << path;
+
+  // Each mark's pixels: the columns after the text before it, in the text's rows.
+  FontCache& fonts = FontCache::instance();
+  const int px = 48, left = 20;  // 96 canvas units at half size; the texts' rects start 40 canvas units in
+  struct Mark {
+    int line;
+    std::string before, with;
+    float aspect;  // width by height of the picture
+  };
+  for (const Mark& m : {Mark{0, "225", "225\u00A9", 1.0f}, Mark{1, "Buy 1", "Buy 1\u00AE", 1.6f}, Mark{2, "5", "5\u00AE", 1.6f}}) {
+    SCOPED_TRACE(m.with);
+    const Line& l = lines[m.line];
+    const int x0 = left + fonts.measure(false, px, m.before), x1 = left + fonts.measure(false, px, m.with);
+    EXPECT_EQ(x1 - x0, MarkPictures::advance(m.with.back() == '\xA9' ? MarkPictures::kCoin : MarkPictures::kTicket, px));
+    const int top = static_cast<int>((360 - l.y - 80) / 2), bottom = top + 80;
+    int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+    const Color back = device->pixel(5, top + 5);
+    for (int y = top; y < bottom; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (!near(device->pixel(x, y), back, 0.1f)) {
+          minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    ASSERT_GE(maxX, 0) << "nothing drawn for the mark";
+    const float w = static_cast<float>(maxX - minX + 1), h = static_cast<float>(maxY - minY + 1);
+    EXPECT_NEAR(w / h, m.aspect, 0.2f);
+    EXPECT_NEAR(h, m.aspect > 1.2f ? 0.6f * px : 0.78f * px, 3) << "about the height of the digits";
+    // Solid in the middle, unlike the font's ringed letters, and in the text's hue.
+    const Color middle = device->pixel((minX + maxX) / 2, (minY + maxY) / 2);
+    EXPECT_FALSE(near(middle, back, 0.1f));
+    Color brightest = Color::black();
+    for (int y = minY; y <= maxY; ++y)
+      for (int x = minX; x <= maxX; ++x) {
+        Color c = device->pixel(x, y);
+        if (c.r + c.g + c.b > brightest.r + brightest.g + brightest.b) brightest = c;
+      }
+    if (m.line == 1) brightest = middle;  // dark text: its picture is dark too
+    EXPECT_TRUE(near(brightest, l.colour, 0.12f)) << brightest.r << " " << brightest.g << " " << brightest.b;
+  }
 }
 
 struct FillCase {
