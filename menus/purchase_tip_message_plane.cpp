@@ -1,6 +1,7 @@
 #include "menus/purchase_tip_message_plane.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/process_state.h"
 #include "engine/i18n/localization.h"
@@ -58,6 +59,7 @@ void PurchaseTipMessagePlane::ShowPlane(int state, const std::string& message) {
       setActive(process, false);
       setActive(success, false);
       if (failText && !message.empty()) failText->setText("Cancelled");
+      engine::log::info("purchase overlay: failure \"{}\"", failText ? failText->text() : "");
       pendingClose_ = startRoutine(DelayTimeCallback(showTime, &PurchaseTipMessagePlane::OnClickedCloseBtn));
       break;
     case Waiting:
@@ -66,6 +68,7 @@ void PurchaseTipMessagePlane::ShowPlane(int state, const std::string& message) {
       setActive(process, true);
       setActive(fail, false);
       setActive(success, false);
+      engine::log::info("purchase overlay: waiting for the store");
       pendingClose_ = startRoutine(DelayTimeCallback(processTime, &PurchaseTipMessagePlane::OnClickedCloseBtn));
       break;
     default: break;
@@ -74,6 +77,7 @@ void PurchaseTipMessagePlane::ShowPlane(int state, const std::string& message) {
 
 void PurchaseTipMessagePlane::OnClickedCloseBtn() {
   cancelPendingCloses();
+  if (isShowing()) engine::log::info("purchase overlay: closed");
   if (mask) mask->gameObject()->setActive(false);
   setActive(process, false);
   setActive(fail, false);
