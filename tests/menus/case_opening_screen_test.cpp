@@ -9,6 +9,7 @@
 #include "core/game_root.h"
 #include "core/player_profile.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
@@ -168,6 +169,24 @@ TEST_F(CaseOpeningScreenTest, WithoutVipThePremiumCaseIsBoughtAndOpensOnDelivery
   EXPECT_TRUE(reel()->isPremiumCase);
   EXPECT_EQ(profile()->vipPoint(), GameRoot::instance()->storedata.premiumCaseVipPoint);
   EXPECT_EQ(profile()->nextFreePremiumCaseDate(), (engine::DateTime{2026, 4, 30, 11, 0, 0})) << "no free case spent";
+}
+
+TEST_F(CaseOpeningScreenTest, ADrawWithoutAResultOpensNoCaseAndGivesTheTicketBack) {
+  openReel(1);
+  CasePrizePiece nothing;
+  nothing.type = CasePrizeKind::COIN;
+  nothing.amount = 777;
+  everyPieceIs(nothing);
+  reel()->standartPieceDatas[0].realCount = 0;  // no positive weight
+  engine::log::Capture log;
+  click(kScreen + "cases/standardCard/openButton");
+  EXPECT_EQ(profile()->tickets(), 0);
+  step(40);
+  EXPECT_TRUE(log.contains("no case opened"));
+  EXPECT_EQ(profile()->tickets(), 1) << "the ticket is given back";
+  EXPECT_FALSE(reel()->isBusy);
+  EXPECT_FALSE(CaseOpeningScreen::isSpining);
+  EXPECT_EQ(profile()->miniGameSpinCount(), 0);
 }
 
 TEST_F(CaseOpeningScreenTest, APremiumCaseDeliveredMidSpinOpensOnceTheReelRests) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/game_constants.h"
 #include "core/game_root.h"
 #include "core/menu_sound_manager.h"
 #include "core/player_profile.h"
@@ -21,6 +22,7 @@
 #include "platform/app_store.h"
 #include "platform/games_service.h"
 #include "platform/local_games_service.h"
+#include "platform/url_opener.h"
 #include "services/games_service_manager.h"
 #include "services/purchase_manage.h"
 #include "tests/menus/menu_scene_fixture.h"
@@ -41,6 +43,7 @@ class StoreScreenTest : public MenuSceneFixture {
     platform::GamesService::install(std::make_unique<platform::LocalGamesService>(dir));
   }
   void TearDown() override {
+    platform::UrlOpener::sink = nullptr;
     MenuSceneFixture::TearDown();
     std::filesystem::remove_all(dir);
   }
@@ -246,6 +249,19 @@ TEST_F(StoreScreenTest, TheOverlaysPanelsCloseOnTheirOwnTimersInRealTime) {
   EXPECT_TRUE(o->process->activeSelf());
   o->ShowPlane(PurchaseTipMessagePlane::Succeeded, "");
   EXPECT_FALSE(o->isShowing());
+}
+
+TEST_F(StoreScreenTest, TheFreeTabsPagesOpenTheirSecureWebAddressOnly) {
+  openMenu();
+  std::vector<std::string> opened;
+  platform::UrlOpener::sink = [&](const std::string& url) { opened.push_back(url); };
+  screen()->display(StoreTab::Coin);
+  click(kStore + "tabs/freeToggle");
+  click(kStore + "freeTab/likePage/openButton");
+  EXPECT_TRUE(opened.empty()) << "the app's deep link has no place to go here";
+  step(70);
+  EXPECT_EQ(opened, (std::vector<std::string>{GameConstants::likePageURL}));
+  platform::UrlOpener::sink = nullptr;
 }
 
 TEST_F(StoreScreenTest, TheStoreNeverOpensOverABusyReel) {
