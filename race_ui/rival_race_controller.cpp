@@ -12,7 +12,6 @@
 #include "core/player_profile.h"
 #include "core/race_catalog.h"
 #include "engine/anim/animation.h"
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"

@@ -102,11 +102,14 @@ TEST_F(StoreScreenTest, TheVipLineAndPanelFollowTheVipLevel) {
     }
     EXPECT_EQ(screen()->vipSelected->gameObject()->activeSelf(), c.level > 0);
     EXPECT_EQ(screen()->vipBarTick->gameObject()->activeSelf(), c.level > 0);
-    if (c.level > 0)
+    if (c.level > 0) {
       EXPECT_EQ(screen()->vipSelected->anchoredPosition(),
                 engine::RectTransform::of(screen()->vipLevelBg[size_t(c.level - 1)]->gameObject())->anchoredPosition());
+    }
     EXPECT_EQ(text(screen()->vipPoint), std::to_string(c.points));
-    if (c.level == 3) ASSERT_NE(render("store_vip_tab.png"), nullptr);
+    if (c.level == 3) {
+      ASSERT_NE(render("store_vip_tab.png"), nullptr);
+    }
 
     // The free tab hides every tab and the VIP line and notes the visit.
     click(kStore + "tabs/freeToggle");
