@@ -1,8 +1,9 @@
 // The menu's economy through the real binary, worked by clicks: a standard
 // case opened with the starting ticket grants the prize the log names as
 // drawn; the login calendar on a fixed wall clock pays day 1 once a day and
-// offers day 2 the next day. What the player's store holds afterwards is read
-// back as the next launch would.
+// offers day 2 the next day; a VIP plan bought from the simulated store gives
+// its goods once. What the player's store holds afterwards is read back as the
+// next launch would.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -131,6 +132,27 @@ TEST(RedlineEconomy, TheLoginCalendarPaysItsDayOnceADayOnAFixedClock) {
   EXPECT_EQ(r.prefs()->getInt("lastClaimedDailyLoginBonusDayNumber", -1), 2);
   EXPECT_EQ(r.prefs()->getInt("coins", -1), 4000);
   EXPECT_EQ(r.coinLog(game::CoinTransactionReason::DAILYBONUS).size(), 2u);
+}
+
+TEST(RedlineEconomy, AVipPlanBoughtFromTheSimulatedStoreGivesItsGoodsOnce) {
+  Rider r;
+  const std::string plans = "Canvas/RecommendGiftPage/vipContainer/box/";
+  auto run = runRedline({"--headless", "--fast", "--scene", "mainmenu", "--store", "approve", "--clock",
+                         std::to_string(kNoon), "--data-dir", r.dir, "--frames", "300", "--input-script",
+                         r.script("vip.txt", {"80 click Canvas/MainMenu/Offers/VipButton",
+                                              "90 click " + plans + "plans/Ultimate",
+                                              "100 click " + plans + "vipBuyBtn"})});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(countOf(run.output, "PurchaseProcessingResult      vip_ultimate"), 1) << run.output;
+  auto prefs = r.prefs();
+  EXPECT_EQ(prefs->getString("vipUltimatePurchased", ""), "true");
+  EXPECT_EQ(prefs->getInt("coins", -1), 1000 + 330000);
+  EXPECT_EQ(prefs->getInt("ticketCount", -1), 1 + 20);
+  EXPECT_EQ(prefs->getInt("playerVipPoint", -1), 150);
+  EXPECT_EQ(prefs->getInt("VipDay", 0), 120) << "30 April: the plan's daily coins start tomorrow";
+  int planEntries = 0;
+  for (const auto& t : r.coinLog(game::CoinTransactionReason::VIP)) planEntries += t.coins == 330000 ? 1 : 0;
+  EXPECT_EQ(planEntries, 1);
 }
 
 }  // namespace
