@@ -67,7 +67,9 @@ class DailyBonusScreensTest : public MenuSceneFixture {
 
 TEST_F(DailyBonusScreensTest, AFirstLaunchOffersDayOneAndCollectingItPaysAndCountsDownToMidnight) {
   calendar("", 0);
-  openCalendar();
+  open();
+  step(6);
+  ASSERT_TRUE(DailyLoginBonusScreen::isOpen()) << "queued at start-up while a reward waits";
   EXPECT_EQ(screen()->nextBonusDayNumber, 1);
   EXPECT_TRUE(collectable(1));
   EXPECT_TRUE(shown(cell(2) + "next_day"));
