@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -17,6 +19,7 @@
 #include "engine/core/asset_paths.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "platform/url_opener.h"
 
 namespace game {
 
@@ -596,6 +599,102 @@ Loaded<std::vector<ControlModeMapping>> CatalogLoader::loadControlModes(const st
   });
 }
 
+Loaded<OnlineRewardTable> CatalogLoader::loadOnlineRewards(const std::string& path) {
+  return guarded<OnlineRewardTable>([&] {
+    constexpr int kMaxWins = 10000, kMaxCoins = 1000000;
+    constexpr MapType kTrackMaps[] = {MapType::City, MapType::Village, MapType::Winter, MapType::Desert};
+    Json json = readFile(path);
+    Entry root(json, path, "");
+    OnlineRewardTable table;
+    {
+      Entry t = root.child("thresholds");
+      table.firstRewardCount = t.integer("first");
+      table.secondRewardCount = t.integer("second");
+      table.thirdRewardCount = t.integer("third");
+      t.require(table.firstRewardCount >= 1 && table.firstRewardCount <= table.secondRewardCount &&
+                    table.secondRewardCount <= table.thirdRewardCount && table.thirdRewardCount <= kMaxWins,
+                "the wins must rise: 1 <= first <= second <= third <= " + std::to_string(kMaxWins));
+      t.done();
+    }
+    // Entry 3 x map + reward, whatever order the file lists the maps in.
+    table.multiplayerRewards.resize(std::size(kTrackMaps) * 3);
+    std::set<MapType> seen;
+    eachOf(root, root.list("maps"), "maps", [&](Entry& e, size_t) {
+      const MapType map = e.name<MapType>("levelType");
+      const auto slot = static_cast<size_t>(map);
+      e.require(slot < std::size(kTrackMaps), "the track has rewards for City, Village, Winter and Desert only");
+      e.require(seen.insert(map).second, "map listed twice");
+      const Json& rewards = e.list("rewards");
+      e.require(rewards.size() == 3, "\"rewards\" must list 3 rewards");
+      eachOf(e, rewards, "rewards", [&](Entry& r, size_t i) {
+        OnlineRewardEntry reward;
+        reward.type = r.name<CaseRewardKind>("type");
+        reward.count = r.integer("count", 0);
+        if (reward.type == CaseRewardKind::COIN)
+          r.require(reward.count >= 1 && reward.count <= kMaxCoins,
+                    "\"count\" of coins must be within 1.." + std::to_string(kMaxCoins));
+        else
+          r.require(reward.count >= 0, "\"count\" is negative");
+        table.multiplayerRewards[slot * 3 + i] = reward;
+      });
+    });
+    for (MapType map : kTrackMaps) root.require(seen.count(map), "no rewards for " + enumName(map));
+    root.done();
+    return table;
+  });
+}
+
+Loaded<std::vector<CountryEntry>> CatalogLoader::loadCountries(const std::string& path) {
+  return guarded<std::vector<CountryEntry>>([&] {
+    static const std::map<std::string, FlagLayout> layouts{
+        {"vertical", FlagLayout::Vertical}, {"horizontal", FlagLayout::Horizontal}, {"band", FlagLayout::Band},
+        {"nordic", FlagLayout::NordicCross}, {"cross", FlagLayout::Cross},        {"disc", FlagLayout::Disc},
+        {"canton", FlagLayout::Canton}};
+    Json json = readFile(path);
+    Entry root(json, path, "");
+    std::vector<CountryEntry> countries;
+    std::set<std::string> codes;
+    eachOf(root, root.list("countries"), "countries", [&](Entry& e, size_t) {
+      CountryEntry c;
+      c.info.code = e.text("code");
+      c.info.name = e.text("name");
+      e.require(!c.info.code.empty(), "\"code\" is empty");
+      e.require(codes.insert(c.info.code).second, "code \"" + c.info.code + "\" is used twice");
+      const std::string layout = e.text("flag");
+      auto found = layouts.find(layout);
+      e.require(found != layouts.end(), "\"flag\" has no layout \"" + layout + "\"");
+      c.flag.layout = found->second;
+      const Json& colours = e.list("colors");
+      for (const auto& v : colours) {
+        engine::Color colour;
+        e.require(v.is_string() && engine::Color::parseHex(v.get<std::string>(), colour),
+                  "\"colors\" must be colours (#RRGGBB)");
+        c.flag.colors.push_back(colour);
+      }
+      const auto [least, most] = flagColorCount(c.flag.layout);
+      e.require(c.flag.colors.size() >= least && c.flag.colors.size() <= most,
+                "a " + layout + " flag takes " + std::to_string(least) +
+                    (least == most ? "" : " to " + std::to_string(most)) + " colours");
+      c.flag.stripes = e.integer("stripes", 0);
+      e.require(c.flag.stripes >= 0 && c.flag.stripes <= 20, "\"stripes\" must be 0 to 20");
+      countries.push_back(std::move(c));
+    });
+    root.done();
+    return countries;
+  });
+}
+
+Loaded<std::string> CatalogLoader::loadMoreGamesUrl(const std::string& path) {
+  return guarded<std::string>([&] {
+    Json json = readFile(path);
+    Entry root(json, path, "");
+    std::string url = root.text("url");
+    root.require(platform::UrlOpener::isWebAddress(url), "\"url\" must be an http or https address");
+    root.done();
+    return url;
+  });
+}
+
 namespace {
 
 std::string lower(std::string text) {
@@ -650,6 +749,16 @@ void checkTerms(const std::string& path, const CareerData& career) {
   }
 }
 
+// A country's code is the term of its name in the lists.
+void checkCountryTerms(const std::string& path, const std::vector<CountryEntry>& countries) {
+  Json json = readTermTable(path);
+  for (const auto& c : countries) {
+    auto it = json.find(c.info.code);
+    if (it == json.end() || it->get<std::string>().empty())
+      throw LoadFailure{path + ": \"" + c.info.code + "\": the country has no name"};
+  }
+}
+
 }  // namespace
 
 Loaded<GameData> CatalogLoader::loadGameData(const std::string& root) {
@@ -669,6 +778,9 @@ Loaded<GameData> CatalogLoader::loadGameData(const std::string& root) {
   take(loadCasePrizes(join(root, catalog_files::casePrizes)), out.value.casePrizes);
   take(loadWeatherSlots(join(root, catalog_files::weatherSlots)), out.value.weatherSlots);
   take(loadControlModes(join(root, catalog_files::controlModes)), out.value.controlMappings);
+  take(loadOnlineRewards(join(root, catalog_files::onlineRewards)), out.value.onlineRewards);
+  take(loadCountries(join(root, catalog_files::countries)), out.value.countries);
+  take(loadMoreGamesUrl(join(root, catalog_files::moreGames)), out.value.moreGamesUrl);
   if (!out.ok()) {
     out.value = GameData{};
     return out;
@@ -691,6 +803,7 @@ Loaded<GameData> CatalogLoader::loadGameData(const std::string& root) {
     check(out.value.career.rewardRaces, "rewardRaces");
     checkTerms(join(root, catalog_files::terms), out.value.career);
     checkTermTables(root);
+    checkCountryTerms(join(root, catalog_files::countryTerms), out.value.countries);
     checkSyncedDefaults(join(root, catalog_files::syncedDefaults));
     return true;
   });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/bike_model.h"
+#include "core/flag_pictures.h"
 #include "core/map_race_list.h"
 #include "core/race_definition.h"
 #include "core/racer_profile.h"
@@ -46,6 +47,9 @@ struct GameData {
   CasePrizeTables casePrizes;
   std::vector<WeatherSlot> weatherSlots;
   std::vector<ControlModeMapping> controlMappings;
+  OnlineRewardTable onlineRewards;
+  std::vector<CountryEntry> countries;
+  std::string moreGamesUrl;  // the page of the maker's other games
 };
 
 namespace catalog_files {
@@ -56,12 +60,17 @@ inline constexpr const char* store = "store.json";
 inline constexpr const char* casePrizes = "case_prizes.json";
 inline constexpr const char* weatherSlots = "weather_slots.json";
 inline constexpr const char* controlModes = "control_modes.json";
+inline constexpr const char* onlineRewards = "online_rewards.json";
+inline constexpr const char* countries = "countries.json";
+inline constexpr const char* moreGames = "more_games.json";
+inline constexpr const char* countryTerms = "i18n/en/countries.json";
 inline constexpr const char* terms = "i18n/en/catalog.json";
 inline constexpr const char* syncedDefaults = "synced_settings_default.json";
 // Every term table the game ships: each must be there, one object of texts.
 inline constexpr const char* termTables[] = {"i18n/en.json",          "i18n/de.json",
                                              "i18n/en/catalog.json",  "i18n/en/main_menu.json",
                                              "i18n/en/race_hud.json", "i18n/en/race_results.json",
+                                             "i18n/en/countries.json", "i18n/en/settings.json",
                                              "i18n/en/economy.json"};
 }  // namespace catalog_files
 
@@ -78,6 +87,12 @@ class CatalogLoader {
   static Loaded<CasePrizeTables> loadCasePrizes(const std::string& path);
   static Loaded<std::vector<WeatherSlot>> loadWeatherSlots(const std::string& path);
   static Loaded<std::vector<ControlModeMapping>> loadControlModes(const std::string& path);
+  // The online win track: its three thresholds and three rewards for each of City, Village, Winter and Desert.
+  static Loaded<OnlineRewardTable> loadOnlineRewards(const std::string& path);
+  // The country table: codes unique, each flag a known layout with the colours it needs.
+  static Loaded<std::vector<CountryEntry>> loadCountries(const std::string& path);
+  // The more-games page's address: an http or https address.
+  static Loaded<std::string> loadMoreGamesUrl(const std::string& path);
 
   // Every file of a data folder, with the checks that span files (rivals on the
   // roster, the terms the catalogues show), the default synced settings and the

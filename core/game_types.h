@@ -38,6 +38,8 @@ enum class RacerLabel {
   Racer11, Racer12, Racer13, Racer14, Racer15, Racer16, Racer17, Racer18, Racer19, Racer20
 };
 enum class CasePrizeKind { COIN, TICKET, CAR };
+// A reward of the online win track: coins, or a case opened on the case screen.
+enum class CaseRewardKind { COIN, SILVER_CASE, GOLD_CASE };
 // The race camera's view, stored in the profile.
 enum class CameraMode { TOP, BACK, FRONT, HOOD, NONE };
 enum class MenuState {
@@ -80,6 +82,7 @@ REDLINE_ENUM_NAMES(RacerLabel, "Player", "Racer1", "Racer2", "Racer3", "Racer4",
                    "Racer8", "Racer9", "Racer10", "Racer11", "Racer12", "Racer13", "Racer14", "Racer15", "Racer16",
                    "Racer17", "Racer18", "Racer19", "Racer20")
 REDLINE_ENUM_NAMES(CasePrizeKind, "COIN", "TICKET", "CAR")
+REDLINE_ENUM_NAMES(CaseRewardKind, "COIN", "SILVER_CASE", "GOLD_CASE")
 REDLINE_ENUM_NAMES(CameraMode, "TOP", "BACK", "FRONT", "HOOD", "NONE")
 #undef REDLINE_ENUM_NAMES
 

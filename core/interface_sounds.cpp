@@ -325,6 +325,8 @@ void registerInterfaceSounds() {
   add(kMenuMusicPath, music("menu", 96, {{69, 72, 76}, {65, 69, 72}, {72, 76, 79}, {67, 71, 74}}, Waveform::Triangle, 0.3f, false));
   add(kMiniGameMusicPath,
       music("minigame", 150, {{72, 76, 79}, {67, 71, 74}, {69, 72, 76}, {65, 69, 72}}, Waveform::Square, 0.16f, true));
+  // Intro: Dm Bb C Am, driving.
+  add(kIntroMusicPath, music("intro", 132, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 60, 64}}, Waveform::Saw, 0.12f, true));
   engine::log::info("Interface sounds registered");
 }
 

@@ -1,6 +1,6 @@
 // The interface's synthesised clips (the game ships no recordings): one or more
-// clips per SoundEffectId under "Sounds/Interface/", and the two music loops
-// "Sounds/Music/menu" and "Sounds/Music/minigame".
+// clips per SoundEffectId under "Sounds/Interface/", and the music loops
+// "Sounds/Music/menu", "Sounds/Music/minigame" and "Sounds/Music/intro".
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ void registerInterfaceSounds();
 std::vector<std::string> interfaceSoundPaths(SoundEffectId id);
 inline const std::string kMenuMusicPath = "Sounds/Music/menu";
 inline const std::string kMiniGameMusicPath = "Sounds/Music/minigame";
+inline const std::string kIntroMusicPath = "Sounds/Music/intro";
 // Every id with its clips and least interval, throttled on real time.
 std::vector<SoundBankEntry> defaultInterfacePool();
 

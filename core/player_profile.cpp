@@ -547,6 +547,10 @@ int PlayerProfile::onlineWinCount(MapType map) const {
 
 void PlayerProfile::countOnlineWin(MapType map) {
   setWins(wins() + 1);
+  countOnlineMapWin(map);
+}
+
+void PlayerProfile::countOnlineMapWin(MapType map) {
   switch (onlineWinCounterOfMap(map)) {
     case 1: setMultiplayerMap1WonCount(multiplayerMap1WonCount() + 1); break;
     case 2: setMultiplayerMap2WonCount(multiplayerMap2WonCount() + 1); break;

@@ -188,6 +188,8 @@ class PlayerProfile : public engine::Component {
   int onlineWinCount(MapType map) const;  // 0 for a map without a counter
   // A won online race: `wins` and the map's counter (when it has one) up by 1.
   void countOnlineWin(MapType map);
+  // The map's counter alone (when it has one) up by 1: a won custom race against rivals.
+  void countOnlineMapWin(MapType map);
   bool isMultiPlayerRewardCollected(const std::string& reward) const;
   void SetMultiPlayerRewardCollected(const std::string& reward, bool isCollected);
   // Start of the next three-day period, as stored date text ("yyyy-MM-dd").

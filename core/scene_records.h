@@ -1,7 +1,8 @@
 // Small records whose values the scenes set, each read by one screen or
 // service: store packs, case prizes, the map screen's times of day and maps,
-// the race controls' layouts and the country table. Pictures are resource
-// names; scene objects and widgets are references the scene builder fills in.
+// the race controls' layouts, the online win track's rewards and the country
+// table. Pictures are resource names; scene objects and widgets are references
+// the scene builder fills in.
 #pragma once
 
 #include <string>
@@ -68,6 +69,21 @@ struct CareerMapEntry {
   std::string mapBossBgSprite;
   std::vector<WeatherOption> weathers;
   int mapBackgroundLength = 0;
+};
+
+// One reward of the online win track.
+struct OnlineRewardEntry {
+  CaseRewardKind type = CaseRewardKind::COIN;
+  int count = 0;  // coins, for COIN
+};
+
+// The online win track as the scene sets it: the wins that reach rewards 0, 1
+// and 2, and the rewards of maps 0 to 3 (entry 3 x map + reward).
+struct OnlineRewardTable {
+  int firstRewardCount = 10;
+  int secondRewardCount = 25;
+  int thirdRewardCount = 50;
+  std::vector<OnlineRewardEntry> multiplayerRewards;
 };
 
 // One row of the country table: leaderboards and profiles show the flag of a code.

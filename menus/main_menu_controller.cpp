@@ -607,7 +607,7 @@ const Closable kClosables[] = {
     // Panels of the home screen's buttons that have no place above: Escape closes them too.
     {[] { return DailyBonusScreen::isOpen(); }, [] { DailyBonusScreen::instance()->hide(); }},
     {[] { return RecommendGiftPage::isOpen(); }, [] { RecommendGiftPage::instance()->hide(); }},
-    {[] { return MoreGamesControllerFull::isOpen(); }, [] { MoreGamesControllerFull::instance()->Hide(); }},
+    {[] { return MoreGamesControllerFull::isOpen(); }, [] { MoreGamesControllerFull::Instance()->Hide(); }},
     {[] { return LeaderBoard::isOpen(); }, [] { LeaderBoard::Instance()->hide(); }},
 };
 

@@ -33,6 +33,7 @@
 #include "menus/main_menu_hud.h"
 #include "menus/menu_rules.h"
 #include "menus/mode_screen_flow.h"
+#include "menus/online_win_rewards_panel.h"
 #include "menus/store_screen.h"
 #include "race/opponent_finder.h"
 #include "services/ads_show_container.h"
@@ -180,6 +181,8 @@ void MapModeScreen::display(bool gotoRaces) {
     }
     if (p) p->setSelectedLevel(currentMap);
   }
+  // The root's map is the one shown, as a tab press makes it: the win track beside a room reads it.
+  GameRoot::currentLevelType = currentMap;
 
   getCurrentMapId();
   showCurrentMap();
@@ -801,6 +804,7 @@ void MapModeScreen::setCurrentRoomInfo() {
   setActive(roomLockGO, mapLocked);
   setActive(findButtonGO, !mapLocked);
   setActive(vipLockGO, false);
+  if (multiplayerController) multiplayerController->SetMultiplayerInformation();
 }
 
 void MapModeScreen::selectRoom(const OnlineRoomType& room) {

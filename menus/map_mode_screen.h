@@ -30,6 +30,7 @@ class Toggle;
 
 namespace game {
 
+class OnlineWinRewardsPanel;
 struct MapRaceList;
 struct RaceDefinition;
 
@@ -87,6 +88,7 @@ class MapModeScreen : public MenuPanel<MapModeScreen> {
   // The room card.
   engine::GameObject *roomLockGO = nullptr, *vipLockGO = nullptr, *findButtonGO = nullptr;
   engine::Text *roomTitle = nullptr, *roomOnline = nullptr, *roomPrize = nullptr, *roomDistance = nullptr;
+  OnlineWinRewardsPanel* multiplayerController = nullptr;  // the map's online win track, beside the room
   engine::Text* customizableVipLock = nullptr;
   // The daily panel's race.
   engine::Text* dailyInfo = nullptr;

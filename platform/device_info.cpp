@@ -1,5 +1,8 @@
 #include "platform/device_info.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -56,6 +59,19 @@ int DeviceInfo::graphicsMemorySizeMB() {
 int DeviceInfo::graphicsShaderLevel() {
   if (g_override.graphicsShaderLevel) return *g_override.graphicsShaderLevel;
   return settingOr("device-shader-level", 35);
+}
+
+bool DeviceInfo::networkReachable() {
+  if (g_override.networkReachable) return *g_override.networkReachable;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (ifaddrs* i = list; i && !found; i = i->ifa_next) {
+    if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK) || !(i->ifa_flags & IFF_UP)) continue;
+    found = i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6;
+  }
+  freeifaddrs(list);
+  return found;
 }
 
 int DeviceInfo::screenWidth() {

@@ -19,6 +19,7 @@ enum class SystemLanguage {
 struct DeviceFiguresOverride {
   std::optional<int> processorCount, systemMemoryMB, graphicsMemoryMB, graphicsShaderLevel, screenWidth;
   std::optional<SystemLanguage> language;
+  std::optional<bool> networkReachable;
 };
 
 class DeviceInfo {
@@ -31,6 +32,8 @@ class DeviceInfo {
   // From $LC_ALL, $LC_MESSAGES or $LANG ("de_DE.UTF-8" is German).
   static SystemLanguage systemLanguage();
   static SystemLanguage languageFromLocale(const char* locale);
+  // Some network interface besides loopback is up and has an address.
+  static bool networkReachable();
 
   static void setOverride(const DeviceFiguresOverride& values);
   static void clearOverride();

@@ -50,11 +50,13 @@ std::vector<OnlineRoomType> OpponentFinder::rooms() {
   return root ? root->syncedData.gameTypes : std::vector<OnlineRoomType>{};
 }
 
-void OpponentFinder::FindRandomOpponent() {
+void OpponentFinder::FindRandomOpponent(OpponentSearch kind) {
   OpponentFinder* finder = Instance();
   search_.stop();
-  search_ = finder->startRoutine(finder->searchRoutine());
+  search_ = finder->startRoutine(finder->searchRoutine(kind));
 }
+
+int OpponentFinder::drawSearchSeconds() { return engine::Random::range(5, 10); }
 
 void OpponentFinder::CancelFindRandomOpponent() {
   if (!search_.running() && !isSearching) return;
@@ -64,13 +66,18 @@ void OpponentFinder::CancelFindRandomOpponent() {
   engine::log::info("opponent search cancelled");
 }
 
-engine::Routine OpponentFinder::searchRoutine() {
+engine::Routine OpponentFinder::searchRoutine(OpponentSearch kind) {
   isSearching = true;
-  const int wait = engine::Random::range(5, 10);
-  engine::log::info("searching an opponent for room {} ({}) for {} s", SelectedRoomType.RoomID,
+  const int wait = drawSearchSeconds();
+  engine::log::info("searching {} for room {} ({}) for {} s",
+                    kind == OpponentSearch::Rivals ? "rivals" : "an opponent", SelectedRoomType.RoomID,
                     SelectedRoomType.Name, wait);
   co_await engine::WaitSeconds{double(wait)};
-  if (StartMatchFor(SelectedRoomType)) {
+  if (kind == OpponentSearch::Rivals) {
+    // The race that follows is against the career's riders: no recorded match rides along.
+    GameData.reset();
+    if (GameReady.hasSubscribers()) GameReady.raise();
+  } else if (StartMatchFor(SelectedRoomType)) {
     if (GameReady.hasSubscribers()) GameReady.raise();
   } else if (GameNotFound.hasSubscribers()) {
     GameNotFound.raise();

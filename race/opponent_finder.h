@@ -1,8 +1,10 @@
 // The online opponent search and the match it finds. There is no server: the
 // search waits a few seconds like one, then takes a recorded run of the pool
-// for the selected room (OpponentPool). Its statics are what the race reads of
-// the match; the menus' map screen and the online lobby set the room and start
-// the search, and hear its end through GameReady and GameNotFound.
+// for the selected room (OpponentPool), or, for the online lobby, ends in a race
+// against rivals that needs no run. Its statics are what the race reads of the
+// match; the menus' map screen and the online lobby set the room and start the
+// search, and hear its end through GameReady and GameNotFound (each screen
+// answers only a search it started itself).
 #pragma once
 
 #include <functional>
@@ -26,6 +28,11 @@ struct RunHandOver {
   size_t positionBytes = 0, eventBytes = 0;
   bool didWin = false, didFinish = false;
 };
+
+// What a search ends in: a recorded run of the pool for the room (a race
+// against that run), or a race against the career's rivals (no run needed, so
+// it always finds a game and leaves no match).
+enum class OpponentSearch { RecordedRun, Rivals };
 
 class OpponentFinder : public engine::Component {
  public:
@@ -54,8 +61,11 @@ class OpponentFinder : public engine::Component {
 
   // The search: a wait of 5 to 9 whole seconds of game time, then a run of the
   // pool for SelectedRoomType becomes the match (GameReady) or there is none
-  // (GameNotFound). A running search is started over.
-  static void FindRandomOpponent();
+  // (GameNotFound); a search for rivals clears the match and raises GameReady.
+  // A running search is started over.
+  static void FindRandomOpponent(OpponentSearch kind = OpponentSearch::RecordedRun);
+  // The wait of one search, drawn: 5, 6, 7, 8 or 9 seconds.
+  static int drawSearchSeconds();
   static void CancelFindRandomOpponent();
   // The match for a room, now: a run of the pool, the room's bet as the prize
   // of the race (coins, a tenth as experience), connected. False and no match
@@ -78,7 +88,7 @@ class OpponentFinder : public engine::Component {
   void onDestroy() override;
 
  private:
-  engine::Routine searchRoutine();
+  engine::Routine searchRoutine(OpponentSearch kind);
   static inline engine::RoutineHandle search_;
 };
 

@@ -71,15 +71,17 @@ RaceCamera* buildRaceCamera() {
 
 RaceWeatherEffect raceWeatherEffect() {
   const GameMode mode = GameRoot::currentGameType;
-  if (mode == GameMode::Racing) {
-    // A career race brings its own weather.
+  auto* profile = PlayerProfile::instance();
+  // A custom race against rivals rides as a race, with the weather of its own record.
+  const bool customRacing = mode == GameMode::Customizable && profile && profile->customizableModeIsRacing();
+  if (mode == GameMode::Racing || customRacing) {
+    // A race against rivals brings its own weather.
     RaceCatalog* catalog = RaceCatalog::instance();
     const RaceDefinition* race = catalog ? catalog->currentRace() : nullptr;
     if (!race) return RaceWeatherEffect::None;
     return race->snow ? RaceWeatherEffect::Snow : race->rain ? RaceWeatherEffect::Rain : RaceWeatherEffect::None;
   }
   if (mode == GameMode::Customizable) {
-    auto* profile = PlayerProfile::instance();
     const std::string w = profile ? profile->customizableModeWeatherMode() : "open";
     return w == "snow" ? RaceWeatherEffect::Snow : w == "rain" ? RaceWeatherEffect::Rain : RaceWeatherEffect::None;
   }

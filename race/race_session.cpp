@@ -269,7 +269,7 @@ void RaceSession::resumeButtonClicked() {
   startCountdown();
 }
 
-void RaceSession::settingsButtonClicked() { engine::log::info("settings requested from the race"); }
+void RaceSession::settingsButtonClicked() { SettingsScreenLink::open(); }
 
 void RaceSession::restartButtonClicked() {
   // An online race has no traffic manager to reset; it is not restarted.

@@ -21,6 +21,7 @@
 #include "race_ui/race_hud.h"
 #include "race_ui/race_stats_panel.h"
 #include "race_ui/rival_race_controller.h"
+#include "ui_kit/shared_screens.h"
 
 namespace game {
 
@@ -298,8 +299,9 @@ void RaceControls::backKey() {
     if (closeActiveTutorial) closeActiveTutorial();
   } else if (RivalRaceController::isOpen) {
     if (rivalContinue) rivalContinue();
-  } else if (settingsIsOpen && settingsIsOpen()) {
+  } else if (settingsIsOpen ? settingsIsOpen() : SettingsScreenLink::opened()) {
     if (hideSettings) hideSettings();
+    else SettingsScreenLink::close();
   } else if (gameOverIsOpen ? gameOverIsOpen() : GameOverScreen::isOpen()) {
     homeClicked();
   } else if (RaceStatsPanel::isOpen) {

@@ -269,7 +269,8 @@ GameObject* buildRaceLoadingScreen(GameObject* ui) {
     screen->racers.push_back(card(screen->vsContainer, "racer" + std::to_string(i), {-140.0f + 280.0f * i, 0}));
   // Face to face: the opponent's card mirrors the player's about the centre.
   screen->opponent = card(screen->vsContainer, "opponent", {220, 0});
-  screen->raceLayout = {{-460, -40}, {140, -40}, {-330, 0}};
+  // Beside three rivals every card stays inside the 1280-wide canvas.
+  screen->raceLayout = {{-480, -40}, {40, -40}, {-335, 0}};
   screen->onlineLayout = {{-220, -40}, {0, -40}, {0, 0}};
   screen->loadingContainer->setActive(false);
   screen->racingContainer->setActive(false);

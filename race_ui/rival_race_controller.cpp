@@ -592,12 +592,8 @@ void RivalRaceController::displayRaceEnd(bool skipRace) {
   if (!won) return;
   PlayerProfile* profile = PlayerProfile::instance();
   if (currentRace.racingType == RacingType::Customized && profile) {
-    switch (GameRoot::currentLevelType) {
-      case MapType::Village: profile->setMultiplayerMap1WonCount(profile->multiplayerMap1WonCount() + 1); break;
-      case MapType::Desert: profile->setMultiplayerMap2WonCount(profile->multiplayerMap2WonCount() + 1); break;
-      case MapType::Winter: profile->setMultiplayerMap3WonCount(profile->multiplayerMap3WonCount() + 1); break;
-      default: break;
-    }
+    // The online win track's counter of the map, as the track reads it (City in the fourth).
+    profile->countOnlineMapWin(GameRoot::currentLevelType);
   } else if (currentRace.racingType == RacingType::NormalRacing && catalog) {
     catalog->setToNextRace();
   }

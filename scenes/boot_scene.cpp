@@ -20,6 +20,7 @@ GameRoot* addGameRootObject() {
   root->cars = data.bikes;
   root->storedata = data.store;
   root->leaderBoardCountries = FlagPictures::leaderBoardCountries();
+  root->countries = FlagPictures::countryTable(data.countries);
   object->setActive(true);
   ensureServiceObjects();
   return root;

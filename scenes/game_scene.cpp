@@ -9,6 +9,7 @@
 #include "race/looks/race_presentation_setup.h"
 #include "race/race_environment.h"
 #include "race/race_launch_options.h"
+#include "menus/settings_screen_builder.h"
 #include "menus/store_screen_builder.h"
 #include "race/race_session.h"
 #include "race_ui/race_result_ui_builder.h"
@@ -36,7 +37,9 @@ void buildGameScene() {
 
   buildRaceUi();
   buildRaceResultUi();
-  // The store the race's dialogs open and the promotion the results offer: over them, under the loading cover.
+  // The settings the pause panel opens, the store the race's dialogs open and
+  // the promotion the results offer: over them, under the loading cover.
+  buildSettingsScreen(raceUiRoot());
   buildStoreScreen(raceUiRoot());
   buildPromotionPopup(raceUiRoot());
   buildPurchaseTipMessagePlane();

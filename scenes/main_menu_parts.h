@@ -1,7 +1,8 @@
 // The pieces of the "mainmenu" scene, each built under the menu's canvas. The
 // home screen and the top bar are in main_menu_scene.cpp, the map screens and
-// the mission map in menu_map_screens.cpp, the map and mode screen and the
-// custom race in their own files, the pop-ups in menu_panels.cpp.
+// the mission map in menu_map_screens.cpp, the map and mode screen, the
+// custom race and the online lobby in their own files, the pop-ups in
+// menu_panels.cpp.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,8 @@ namespace game {
 
 class MainMenuController;
 struct GameData;
+class OnlineRoomCard;
+class OnlineWinRewardsPanel;
 
 // Layout of the 1280x720 reference canvas below the top bar.
 struct MenuLayout {
@@ -41,5 +44,12 @@ void buildMissionMapScreen(engine::GameObject* canvas);
 void buildMenuPanels(engine::GameObject* canvas, MainMenuController* controller);
 // The case reel, the login calendar, the daily race panel and pop-up, the starter pack, the VIP plans, the free-bike notice.
 void buildEconomyScreens(engine::GameObject* canvas, const GameData& data);
+// The online races screen, and the pieces of it others show: the win track as
+// a panel `width` wide (the map screen embeds one) and the room card.
+void buildOnlineLobbyScreen(engine::GameObject* canvas);
+OnlineWinRewardsPanel* buildOnlineWinRewardsPanel(engine::GameObject* parent, engine::Vector2 anchor,
+                                                  engine::Vector2 pos, float width);
+OnlineRoomCard* buildOnlineRoomCard(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
+                                    engine::Vector2 pos);
 
 }  // namespace game

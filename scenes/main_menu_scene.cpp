@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/catalog_loader.h"
+#include "core/game_root.h"
 #include "core/player_profile.h"
+#include "engine/app/launch_options.h"
+#include "engine/core/process_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/log.h"
@@ -330,8 +333,29 @@ void buildGuideOverlay(GameObject* canvas) {
 
 }  // namespace
 
+namespace {
+
+bool g_launchOptionsApplied = false;
+const bool g_registered = engine::ProcessState::add("MainMenuLaunchOptions", [] { g_launchOptionsApplied = false; });
+
+// `--mode Multiplayer` opens the first menu of a run on the online races, as a
+// return from an online race does. From the menu on the player picks the races:
+// the command line's race selection is for a race scene the game starts in, and
+// must not override a race started here.
+void applyMenuLaunchOptions() {
+  (void)g_registered;
+  if (g_launchOptionsApplied) return;
+  g_launchOptionsApplied = true;
+  const auto mode = engine::LaunchOptions::get("mode");
+  if (mode && parseEnum<GameMode>(*mode, true) == GameMode::Multiplayer) GameRoot::shouldForwardToMultiplayer = true;
+  for (const char* option : {"mode", "map", "weather", "lane", "room"}) engine::LaunchOptions::erase(option);
+}
+
+}  // namespace
+
 void buildMainMenuScene() {
   addGameRootObject();
+  applyMenuLaunchOptions();
   engine::log::info("mainmenu scene started");
   MenuSprites::registerAll();
   MapModeSprites::registerAll(ensureCoreServices().career);
@@ -349,6 +373,7 @@ void buildMainMenuScene() {
   buildModeMapScreens(canvas);
   buildMapModeScreen(canvas);
   buildMissionMapScreen(canvas);
+  buildOnlineLobbyScreen(canvas);
   MainMenuHud* hud = buildTopBar(canvas);
   hud->mainMenu = modes;
   hud->gangsMenu = canvas->find("GangSelectScreen/container");
@@ -362,14 +387,6 @@ void buildMainMenuScene() {
 
   // The cover shown from a race's start until the race scene has loaded (it wires its own link).
   buildRaceLoadingScreen(canvas);
-}
-
-void buildScenarioScene() {
-  addGameRootObject();
-  engine::log::info("scenario scene started");
-  // The intro is still to come: what it would leave behind, and on to the menu.
-  PlayerProfile::setShouldDisplayScenarioVideo(false);
-  engine::SceneManager::loadScene("mainmenu");
 }
 
 }  // namespace game

@@ -517,16 +517,18 @@ void buildOnlinePanels(GameObject* panels, MapModeScreen* s) {
   panelTitle(p, "onlineroom");
   auto* card = uiStretched("room", p);
   s->roomGO = card;
-  s->roomTitle = uiText(uiNode("name", card, {0.5f, 1}, {0, -94}, {kPanelWidth - 48, 48}), "", 36,
+  s->roomTitle = uiText(uiNode("name", card, {0.5f, 1}, {0, -88}, {kPanelWidth - 48, 48}), "", 36,
                         TextAnchor::MiddleCenter, Color::white(), true);
   const float left = 32, right = -32;
   auto line = [&](const char* name, const char* term, float y, Color colour) {
     caption(card, std::string(name) + "Caption", term, {0, 1}, {left, y}, {180, 32}, 20);
-    return figure(card, name, {1, 1}, {right, y}, {180, 36}, 26, colour);
+    return figure(card, name, {1, 1}, {right, y}, {180, 34}, 26, colour);
   };
-  s->roomOnline = line("online", "playersonline", -160, Color::white());
-  s->roomDistance = line("distance", "distance", -204, Color::white());
-  s->roomPrize = line("prize", "stake", -248, UiLook::gold);
+  s->roomOnline = line("online", "playersonline", -134, Color::white());
+  s->roomDistance = line("distance", "distance", -168, Color::white());
+  s->roomPrize = line("prize", "stake", -202, UiLook::gold);
+  // The map's win track just above the find button; on a 21:9 window's shorter canvas it meets the figures.
+  s->multiplayerController = buildOnlineWinRewardsPanel(card, {0.5f, 0}, {0, 84 + 10 + 62}, kPanelWidth);
   s->findButtonGO = bind(mainButton(card, "findButton", "findrival"), &MapModeScreen::buttonFindClicked)->gameObject();
   s->roomLockGO = lockPlate(card, "roomLock", "winracehere", 320);
   RectTransform::of(s->roomLockGO)->place({0.5f, 0}, {0, 52}, {320, 64});

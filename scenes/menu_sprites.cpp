@@ -78,6 +78,8 @@ MapLook lookOf(MapType map) {
 }
 
 void drawMapThumb(MapType map, UiPainter& p, const UiRect& r, const Color& tint) {
+  // The mountains reach past the picture's sides: the picture keeps to its rect.
+  p.pushClip(r);
   const MapLook look = lookOf(map);
   const float horizon = r.y + r.height * 0.46f;
   skyBands(p, r, horizon, look.skyLow, look.skyTop, 6, tint);
@@ -142,6 +144,7 @@ void drawMapThumb(MapType map, UiPainter& p, const UiRect& r, const Color& tint)
     float hw0 = w * 0.012f * (1 - t0), hw1 = w * 0.012f * (1 - t1);
     p.fan({{cx - hw0, y0}, {cx + hw0, y0}, {cx + hw1, y1}, {cx - hw1, y1}}, rgb(250, 210, 60) * tint);
   }
+  p.popClip();
 }
 
 // ---- Racer portraits: a helmet with a visor on a disc of the racer's colour ----
@@ -209,6 +212,46 @@ void drawMissionMap(UiPainter& p, const UiRect& r, const Color& tint) {
   }
 }
 
+// ---- The online lobby: a globe of ocean and land with its lines, its marker, and the reward cases ----
+
+void drawGlobe(UiPainter& p, const UiRect& r, const Color& tint) {
+  UiRect s = square(r);
+  const Vector2 c = s.center();
+  const float rad = s.width / 2;
+  p.circle(c, rad, rgb(28, 70, 130) * tint);
+  p.circle({c.x - rad * 0.08f, c.y + rad * 0.08f}, rad * 0.9f, rgb(40, 96, 170) * tint);
+  // Land: a few fixed blobs inside the disc.
+  const struct {
+    float x, y, size;
+  } land[] = {{-0.35f, 0.3f, 0.28f}, {-0.15f, 0.42f, 0.2f}, {0.3f, 0.1f, 0.24f}, {0.42f, -0.2f, 0.18f},
+              {-0.2f, -0.35f, 0.22f}, {0.05f, -0.5f, 0.14f}, {-0.5f, -0.05f, 0.14f}};
+  for (const auto& l : land) p.circle({c.x + l.x * rad, c.y + l.y * rad}, l.size * rad, rgb(70, 150, 96) * tint);
+  // Latitude lines and the rim.
+  for (float lat : {-0.5f, 0.0f, 0.5f}) {
+    const float half = rad * std::sqrt(1 - lat * lat);
+    p.fillRect({c.x - half, c.y + lat * rad - 1, half * 2, 2}, rgb(150, 200, 240).withAlpha(0.35f) * tint);
+  }
+  arc(p, c, rad * 0.96f, rad, 0, 360, rgb(150, 200, 240) * tint);
+}
+
+void drawGlobeMarker(UiPainter& p, const UiRect& r, const Color& tint) {
+  UiRect s = square(r);
+  arc(p, s.center(), s.width * 0.3f, s.width * 0.5f, 0, 360, rgb(250, 210, 40) * tint);
+  p.circle(s.center(), s.width * 0.18f, Color::white() * tint);
+}
+
+// A chest: body, lid band, clasp; silver or gold.
+void drawCase(UiPainter& p, const UiRect& r, const Color& tint, const Color& metal, const Color& trim) {
+  UiRect s = square(r);
+  const UiRect body{s.x + s.width * 0.08f, s.y + s.height * 0.14f, s.width * 0.84f, s.height * 0.5f};
+  const UiRect lid{s.x + s.width * 0.06f, s.y + s.height * 0.6f, s.width * 0.88f, s.height * 0.26f};
+  p.roundedRect(body, s.width * 0.06f, metal * tint);
+  p.roundedRect(lid, s.width * 0.08f, Color::lerp(metal, Color::white(), 0.25f) * tint);
+  p.fillRect({s.x + s.width * 0.08f, s.y + s.height * 0.58f, s.width * 0.84f, s.height * 0.05f}, trim * tint);
+  p.roundedRect({s.center().x - s.width * 0.09f, s.y + s.height * 0.46f, s.width * 0.18f, s.height * 0.2f},
+                s.width * 0.04f, trim * tint);
+}
+
 }  // namespace
 
 void MenuSprites::registerAll() {
@@ -238,6 +281,14 @@ void MenuSprites::registerAll() {
   });
   add(backdrop, {1280, 720}, drawBackdrop);
   add(missionMap, {1280, 3000}, drawMissionMap);
+  add(globe, {200, 200}, drawGlobe);
+  add(globeMarker, {32, 32}, drawGlobeMarker);
+  add(silverCase, {64, 64}, [](UiPainter& p, const UiRect& r, const Color& c) {
+    drawCase(p, r, c, rgb(176, 184, 198), rgb(96, 104, 122));
+  });
+  add(goldCase, {64, 64}, [](UiPainter& p, const UiRect& r, const Color& c) {
+    drawCase(p, r, c, rgb(232, 178, 48), rgb(140, 90, 20));
+  });
 
   // A portrait for each racer of the roster, under both of its picture names.
   if (auto* catalog = RaceCatalog::instance())

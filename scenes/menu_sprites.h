@@ -1,6 +1,7 @@
 // The menu's pictures, drawn by the game (it ships no art): a thumbnail per map,
 // the racers' portraits, the VIP badges, rings for the mission map, the ticket
-// mark, and the home screen's and the mission map's backgrounds.
+// mark, the online lobby's globe with its marker and the reward cases, and the
+// home screen's and the mission map's backgrounds.
 #pragma once
 
 #include <string>
@@ -19,6 +20,10 @@ struct MenuSprites {
   static constexpr const char* ticket = "Menu/ticket";
   static constexpr const char* backdrop = "Menu/backdrop";
   static constexpr const char* missionMap = "Menu/mission_map";
+  static constexpr const char* globe = "Menu/globe";
+  static constexpr const char* globeMarker = "Menu/globe_marker";
+  static constexpr const char* silverCase = "Menu/case_silver";
+  static constexpr const char* goldCase = "Menu/case_gold";
 };
 
 }  // namespace game

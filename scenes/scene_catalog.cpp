@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/intro_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/showcase_scene.h"
 

@@ -12,6 +12,9 @@ void resetSharedScreenLinks() {
   StoreScreenLink::customModePurchased.clear();
   PromotionPopupLink::hasPromotion = nullptr;
   PromotionPopupLink::display = nullptr;
+  SettingsScreenLink::display = nullptr;
+  SettingsScreenLink::hide = nullptr;
+  SettingsScreenLink::isOpen = nullptr;
   LoadingScreenLink::display = nullptr;
   LoadingScreenLink::hide = nullptr;
   LoadingScreenLink::isOpen = nullptr;

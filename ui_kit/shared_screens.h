@@ -1,5 +1,5 @@
 // Screens that both the race interface and the menus open: the store, the
-// promotion pop-up and the loading screen. Each screen lives in its own folder
+// promotion pop-up, the settings and the loading screen. Each screen lives in its own folder
 // (the store and the pop-up in menus/, the loading screen in race_ui/); the
 // scene that builds a screen wires its hooks here, so a screen of one folder
 // opens another's without including it. An unwired hook does nothing and
@@ -48,6 +48,21 @@ struct LoadingScreenLink {
 
   static void open(bool isRace, bool isOnline) {
     if (display) display(isRace, isOnline);
+  }
+  static void close() {
+    if (hide) hide();
+  }
+  static bool opened() { return isOpen && isOpen(); }
+};
+
+// The settings screen (menus/) wires it when it wakes and clears it when it goes.
+struct SettingsScreenLink {
+  static inline std::function<void()> display;
+  static inline std::function<void()> hide;
+  static inline std::function<bool()> isOpen;
+
+  static void open() {
+    if (display) display();
   }
   static void close() {
     if (hide) hide();

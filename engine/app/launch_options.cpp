@@ -19,6 +19,7 @@ std::optional<std::string> LaunchOptions::get(const std::string& n) {
 }
 std::string LaunchOptions::getOr(const std::string& n, const std::string& f) { return get(n).value_or(f); }
 bool LaunchOptions::has(const std::string& n) { return options().count(n) > 0; }
+void LaunchOptions::erase(const std::string& n) { options().erase(n); }
 void LaunchOptions::clear() { options().clear(); }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ class LaunchOptions {
   static std::optional<std::string> get(const std::string& name);
   static std::string getOr(const std::string& name, const std::string& fallback);
   static bool has(const std::string& name);
+  static void erase(const std::string& name);
   static void clear();
 };
 

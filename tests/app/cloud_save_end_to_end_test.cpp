@@ -31,7 +31,7 @@ Stored fixtureProgress() {
   Stored s;
   s.strings = {{"name", "Mara"},
                {"playerAvatar", "Avatars/player"},
-               {"playerCountry", "it"},
+               {"playerCountry", "IT"},
                {"lastSelectedLevel", "Winter"},
                {"lastSelectedLaneType", "Twoway"},
                {"lastSelectedGameMode", "Police"}};
@@ -72,7 +72,7 @@ TEST(CloudSaveEndToEnd, TheFirstRunWritesTheSavedGameAndTheSecondRestoresWhatThe
     s.setFloat("highscoreForMaxDistance", 12.9f);
     s.setInt("version", 6);
     s.setString("deviceUniqueIdentifier", device);
-    s.setFloat("sfx", 0.4f);
+    s.setFloat("sfx", 0.0f);  // sound off on this device
     s.setInt("controlMode", 2);
     s.setString("language", "de");
   });
@@ -116,7 +116,7 @@ TEST(CloudSaveEndToEnd, TheFirstRunWritesTheSavedGameAndTheSecondRestoresWhatThe
     for (auto& [k, v] : progress.strings) EXPECT_EQ(s.getString(k, "?"), v) << k;
     EXPECT_FLOAT_EQ(s.getFloat("highscoreForMaxDistance", -1), 12.0f) << "whole kilometres come back";
     EXPECT_EQ(s.getString("deviceUniqueIdentifier"), device);
-    EXPECT_FLOAT_EQ(s.getFloat("sfx", -1), 0.4f);
+    EXPECT_FLOAT_EQ(s.getFloat("sfx", -1), 0.0f);
     EXPECT_EQ(s.getInt("controlMode", -1), 2);
     EXPECT_EQ(s.getString("language"), "de");
     EXPECT_EQ(s.getInt("version", -1), savedVersion + 1);

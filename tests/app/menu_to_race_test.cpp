@@ -20,13 +20,15 @@ using testing_support::runRedline;
 
 namespace {
 
-// Boot waits a second (60 frames) before the first scene; a map or mission
+// Boot waits a second (60 frames) before the first scene (a new player's is
+// the intro, skipped here); a map or mission
 // chosen shows the pre-race advert panel for 5 s (300 frames), then loads the
 // race 2 s (120 frames) later; its countdown takes 3 s more.
 TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   const std::string dir = makeTempDir("redline-menu");
   // The coach's first guide is read tap by tap and ends on the garage, closed again.
-  std::ofstream(dir + "/play.txt") << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
+  std::ofstream(dir + "/play.txt") << "70 click IntroUI/SkipButton\n"
+                                   << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                    << "160 click Canvas/TutorialTrainer/container/box\n"
                                    << "170 click Canvas/TutorialTrainer/container/box\n"
                                    << "180 click Canvas/TutorialTrainer/container/box\n"

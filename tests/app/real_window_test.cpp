@@ -187,13 +187,14 @@ std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r
 
 }  // namespace
 
-// A rider with a name and a bike, past the coach's first guide and the controls
-// tutorial, whose login calendar is shut: the menu opens on its home screen and
-// the ride goes straight on.
+// A rider with a name and a bike, who has seen the intro and is past the coach's
+// first guide and the controls tutorial, whose login calendar is shut: the menu
+// opens on its home screen and the ride goes straight on.
 void seedRider(const std::string& dataDir) {
   fs::create_directories(dataDir);
   auto store = engine::SqliteStore::open(dataDir);
   store->setString("name", "Rider 1234");
+  store->setInt("scenarioVideo", 0);
   store->setString("lastSelectedCarModel", "aprilia_sm750");
   store->setInt("trainingScenario", 0);
   store->setInt("tutorialControls", 0);
@@ -236,7 +237,7 @@ TEST(RealWindow, ClicksThroughTheMenuStartARideThatTheWindowShows) {
              {"DISPLAY=" + *display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"},
              dir + "/game.log");
   ASSERT_TRUE(game.started());
-  // Boot, the intro's stand-in, then the menu. Slow machines and the sanitizer pass get time.
+  // Boot, then the menu. Slow machines and the sanitizer pass get time.
   ASSERT_TRUE(game.waitForOutput("mainmenu scene started", 90s)) << game.output();
   std::string window = xdotool(*display, "search --sync --name '^Redline$'");
   window = window.substr(0, window.find('\n'));

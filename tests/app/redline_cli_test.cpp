@@ -171,8 +171,9 @@ TEST(RedlineCli, AnInputScriptWithABadLineIsRefused) {
 TEST(RedlineCli, ScriptedClicksThroughTheMenuStartAFreeRide) {
   auto dir = makeTempDir();
   {
-    // A new rider who has a bike already: the coach's first guide is not due.
+    // A new rider who has a bike already and has seen the intro: the coach's first guide is not due.
     auto store = engine::SqliteStore::open(dir);
+    store->setInt("scenarioVideo", 0);
     store->setString("lastSelectedCarModel", "aprilia_sm750");
     store->setInt("trainingScenario", 0);
     store->flush();

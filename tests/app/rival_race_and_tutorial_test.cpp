@@ -56,10 +56,10 @@ TEST(RedlineTutorial, AFirstRaceTeachesTheControlsByKeysClickAndTiltThenRidesAtF
 TEST(RedlineTutorial, FromBootTheCoachsStoryIsClickedThroughAndClosedByTheGarageButton) {
   const std::string dir = makeTempDir("redline-coach");
   ASSERT_FALSE(dir.empty());
-  // The name's OK, six taps on the box (each line shown at once, then the
+  // The intro's skip, the name's OK, six taps on the box (each line shown at once, then the
   // next), and the catcher over the garage button the coach points at.
   std::ofstream script(dir + "/story.txt");
-  script << "80 click Canvas/ProfileDialog/container/box/body/okButton\n";
+  script << "66 click IntroUI/SkipButton\n80 click Canvas/ProfileDialog/container/box/body/okButton\n";
   for (int f = 160; f <= 210; f += 10) script << f << " click Canvas/TutorialTrainer/container/box\n";
   script << "280 click Canvas/TutorialTrainer/container/eventButton\n";
   script.close();

@@ -66,6 +66,14 @@ TEST(CatalogLoader, TheShippedDataPassesAndCoversWhatTheGameNeeds) {
   EXPECT_FALSE(casePrizeDrawList(data.casePrizes.standard).empty());
   EXPECT_FALSE(casePrizeDrawList(data.casePrizes.premium).empty());
   EXPECT_EQ(data.weatherSlots.size(), 3u);
+  // The online win track: three rising thresholds, three rewards for each of maps 0 to 3.
+  EXPECT_EQ(data.onlineRewards.firstRewardCount, 10);
+  EXPECT_EQ(data.onlineRewards.secondRewardCount, 25);
+  EXPECT_EQ(data.onlineRewards.thirdRewardCount, 50);
+  ASSERT_EQ(data.onlineRewards.multiplayerRewards.size(), 12u);
+  EXPECT_EQ(data.onlineRewards.multiplayerRewards[0].type, CaseRewardKind::COIN);
+  EXPECT_GT(data.onlineRewards.multiplayerRewards[0].count, 0);
+  EXPECT_EQ(data.onlineRewards.multiplayerRewards[11].type, CaseRewardKind::GOLD_CASE);
   StoreCatalog store = data.store;
   ASSERT_NE(store.getTicketPackWithID("com.zkp.ticket_4"), nullptr);
   EXPECT_EQ(store.getCoinPackWithID("com.zkp.coin_9"), nullptr);
@@ -136,8 +144,26 @@ TEST_F(BrokenDataTest, EachBrokenFileIsRefusedWithItsNameAndEntry) {
       {"weather_slots.json", [](json& j) { j["slots"][2]["type"] = "Day"; }, {"weather_slots.json", "slots[2]"}},
       {"control_modes.json", [](json& j) { j["mappings"].erase(j["mappings"].begin() + 7); },
        {"control_modes.json", "JOYSTICK with AUTO"}},
+      {"online_rewards.json", [](json& j) { j["thresholds"]["second"] = 5; }, {"online_rewards.json", "thresholds", "rise"}},
+      {"online_rewards.json", [](json& j) { j["thresholds"]["first"] = 0; }, {"online_rewards.json", "thresholds"}},
+      {"online_rewards.json", [](json& j) { j["maps"].erase(j["maps"].begin() + 2); }, {"online_rewards.json", "no rewards for Winter"}},
+      {"online_rewards.json", [](json& j) { j["maps"][1]["levelType"] = "City"; }, {"maps[1] \"City\"", "twice"}},
+      {"online_rewards.json", [](json& j) { j["maps"][0]["levelType"] = "City2"; }, {"maps[0] \"City2\"", "City, Village"}},
+      {"online_rewards.json", [](json& j) { j["maps"][3]["rewards"].erase(j["maps"][3]["rewards"].begin()); },
+       {"maps[3] \"Desert\"", "3 rewards"}},
+      {"online_rewards.json", [](json& j) { j["maps"][0]["rewards"][1]["type"] = "DIAMOND_CASE"; },
+       {"maps[0] \"City\".rewards[1]", "DIAMOND_CASE"}},
+      {"online_rewards.json", [](json& j) { j["maps"][0]["rewards"][0]["count"] = 0; },
+       {"maps[0] \"City\".rewards[0]", "count"}},
       {"i18n/en/catalog.json", [](json& j) { j.erase("mission7"); }, {"catalog.json", "mission7"}},
       {"i18n/en/catalog.json", [](json& j) { j.erase("map_desert2"); }, {"catalog.json", "map_desert2"}},
+      {"countries.json", [](json& j) { j["countries"][3]["flag"] = "stars"; }, {"countries.json", "countries[3]", "stars"}},
+      {"countries.json", [](json& j) { j["countries"][2]["colors"].push_back("#000000"); },
+       {"countries[2]", "a disc flag takes 2 colours"}},
+      {"countries.json", [](json& j) { j["countries"][1]["colors"][0] = "red"; }, {"countries[1]", "colors"}},
+      {"countries.json", [](json& j) { j["countries"][5]["code"] = j["countries"][0]["code"]; }, {"countries[5]", "twice"}},
+      {"i18n/en/countries.json", [](json& j) { j.erase("DE"); }, {"i18n/en/countries.json", "\"DE\"", "no name"}},
+      {"more_games.json", [](json& j) { j["url"] = "file:///etc/passwd"; }, {"more_games.json", "http or https"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mentions.back());
@@ -204,7 +230,8 @@ TEST_F(BrokenDataTest, NumbersOutOfRangeAreRefusedWithTheFileAndEntryNamed) {
 
 TEST_F(BrokenDataTest, UnreadableFilesAreNamed) {
   for (const char* file : {"bikes.json", "maps.json", "racers.json", "store.json", "case_prizes.json",
-                           "weather_slots.json", "control_modes.json", "i18n/en/catalog.json",
+                           "weather_slots.json", "control_modes.json", "online_rewards.json", "i18n/en/catalog.json",
+                           "countries.json", "more_games.json",
                            "synced_settings_default.json", "i18n/en.json", "i18n/de.json", "i18n/en/race_hud.json"}) {
     SCOPED_TRACE(file);
     std::ofstream(dir / file) << "{ \"bikes\": [ ";

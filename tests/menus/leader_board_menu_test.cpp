@@ -68,10 +68,9 @@ class LeaderBoardMenuTest : public MenuSceneFixture {
 };
 
 TEST_F(LeaderBoardMenuTest, TheHomeButtonOpensBothBoardsWithThePlayersRankAmongTheRivals) {
-  store.setString("playerCountry", "it");
+  store.setString("playerCountry", "IT");
   open();
-  // The scene's country table (filled with the profile dialog's countries) holds the player's.
-  GameRoot::instance()->countries = {{"Italy", "it", "Flags/it"}};
+  ASSERT_NE(GameRoot::instance()->getCountryFromCode("IT"), nullptr) << "the shipped country table holds the player's";
   ASSERT_TRUE(stepUntil([] { return GamesServiceManager::Instance() && GamesServiceManager::Instance()->Authenticated(); },
                         30));
   click("Canvas/MainMenu/LeaderboardButton");

@@ -31,19 +31,6 @@ class MainMenuControllerTest : public MenuSceneFixture {
     auto* p = MessagePopup::instance();
     return MessagePopup::isOpen() && p->titleLabel ? p->titleLabel->text() : "";
   }
-  // Presses the popup's button of that colour where a player would.
-  void answerPopup(MessageButtonColor color) {
-    auto* p = MessagePopup::instance();
-    ASSERT_TRUE(MessagePopup::isOpen());
-    const engine::Sprite* want = color == MessageButtonColor::YELLOW ? p->yellowSprite : p->graySprite;
-    for (auto& b : p->activeButtons)
-      if (b.buttonSprite->sprite() == want) {
-        auto* rt = b.gameObject->getComponent<engine::RectTransform>();
-        testing_support::UiDriver(*app).click(rt->canvas()->canvasToScreen(rt->canvasRect().center()));
-        return;
-      }
-    FAIL() << "no button of that colour";
-  }
 };
 
 TEST_F(MainMenuControllerTest, WithoutANameTheProfileDialogOpensAndNothingElseIsQueued) {
@@ -191,6 +178,8 @@ TEST_F(MainMenuControllerTest, TheBackKeyClosesTheTopPanelFirstThenActsOnTheScre
   click("Canvas/MainMenu/Modes/BtnFreeRide");
   ASSERT_EQ(MainMenuController::menuState, MenuState::FREERIDE_MENU);
   SettingsScreen::display();
+  step();  // it opens at the end of the frame
+  ASSERT_TRUE(SettingsScreen::isOpen());
   back();
   EXPECT_FALSE(SettingsScreen::isOpen());
   EXPECT_EQ(MainMenuController::menuState, MenuState::FREERIDE_MENU);

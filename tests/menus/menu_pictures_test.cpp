@@ -137,7 +137,7 @@ TEST_F(MenuPicturesTest, TheFirstLaunchDialogOverTheHomeScreen) {
   step(2);
   auto d = render("profile_dialog.png");
   ASSERT_NE(d, nullptr);
-  EXPECT_TRUE(near(d->pixel(560, 480), Color::fromBytes(60, 190, 80))) << "the OK button";
+  EXPECT_TRUE(near(d->pixel(720, 510), Color::fromBytes(60, 190, 80))) << "the OK button, beside Cancel";
 }
 
 }  // namespace

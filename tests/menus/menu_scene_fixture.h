@@ -11,6 +11,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "ui_kit/message_popup.h"
 #include "menus/main_menu_controller.h"
 #include "scenes/scene_catalog.h"
 #include "services/ads_show_container.h"
@@ -67,6 +71,19 @@ class MenuSceneFixture : public testing_support::EngineFixture {
   }
   void click(const std::string& path) { testing_support::UiDriver(*app).clickPath(path); }
   void back() { testing_support::UiDriver(*app).tapKey(engine::Key::Escape); }
+  // Presses the popup's button of that colour where a player would.
+  void answerPopup(MessageButtonColor color) {
+    auto* p = MessagePopup::instance();
+    ASSERT_TRUE(MessagePopup::isOpen());
+    const engine::Sprite* want = color == MessageButtonColor::YELLOW ? p->yellowSprite : p->graySprite;
+    for (auto& b : p->activeButtons)
+      if (b.buttonSprite->sprite() == want) {
+        auto* rt = b.gameObject->getComponent<engine::RectTransform>();
+        testing_support::UiDriver(*app).click(rt->canvas()->canvasToScreen(rt->canvasRect().center()));
+        return;
+      }
+    FAIL() << "no button of that colour";
+  }
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_root.h"
+#include "core/player_profile.h"
 #include "core/race_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -353,6 +354,9 @@ TEST_F(LevelTest, WeatherEffectByRaceMapAndTimeOfDay) {
   auto* catalog = catalogObject->addComponent<RaceCatalog>();
   catalog->currentRacingType = RacingType::Customized;  // its race is customizedRace
   catalogObject->setActive(true);
+  auto* profile = GameObject::create("PlayerProfile")->addComponent<PlayerProfile>();
+  profile->setCustomizableModeIsRacing(true);
+  profile->setCustomizableModeWeatherMode("snow");  // the custom free ride's setting, not the race's
   using E = RaceWeatherEffect;
   struct Case {
     const char* why;
@@ -370,7 +374,14 @@ TEST_F(LevelTest, WeatherEffectByRaceMapAndTimeOfDay) {
                         Case{"Winter at night", GameMode::Police, MapType::Winter, WeatherType::Night, false, false, E::Rain},
                         Case{"Winter at dusk", GameMode::Missions, MapType::Winter, WeatherType::Evening, false, false, E::None},
                         Case{"Winter2 by day", GameMode::FreeRide, MapType::Winter2, WeatherType::Day, false, false, E::None},
-                        Case{"City at night", GameMode::FreeRide, MapType::City, WeatherType::Night, false, false, E::None}}) {
+                        Case{"City at night", GameMode::FreeRide, MapType::City, WeatherType::Night, false, false, E::None},
+                        // A custom race against rivals rides its record's weather, as a career race does.
+                        Case{"custom race in snow", GameMode::Customizable, MapType::City, WeatherType::Day, true, false,
+                             E::Snow},
+                        Case{"custom race in rain", GameMode::Customizable, MapType::Winter, WeatherType::Day, false, true,
+                             E::Rain},
+                        Case{"custom race, dry", GameMode::Customizable, MapType::Winter, WeatherType::Day, false, false,
+                             E::None}}) {
     SCOPED_TRACE(c.why);
     GameRoot::currentGameType = c.mode;
     GameRoot::currentLevelType = c.map;
@@ -379,6 +390,12 @@ TEST_F(LevelTest, WeatherEffectByRaceMapAndTimeOfDay) {
     catalog->customizedRace.rain = c.raceRain;
     EXPECT_EQ(raceWeatherEffect(), c.expected);
   }
+  // A custom run without rivals keeps the weather of its own settings.
+  profile->setCustomizableModeIsRacing(false);
+  GameRoot::currentGameType = GameMode::Customizable;
+  EXPECT_EQ(raceWeatherEffect(), E::Snow);
+  profile->setCustomizableModeWeatherMode("open");
+  EXPECT_EQ(raceWeatherEffect(), E::None);
 }
 
 }  // namespace

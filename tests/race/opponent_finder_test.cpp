@@ -105,6 +105,27 @@ TEST_F(OpponentFinderTest, NoRunForTheRoomIsNoGameAndACancelledSearchEndsSilentl
   OpponentFinder::CancelFindRandomOpponent();  // nothing running: nothing happens
 }
 
+TEST_F(OpponentFinderTest, ASearchForRivalsAlwaysFindsAGameAndLeavesNoMatch) {
+  // A room no run reaches: the rivals need none.
+  OnlineRoomType nowhere = *findRoom(OpponentFinder::rooms(), 5);
+  nowhere.TargetDistance = 0;
+  nowhere.TargetPoint = 0;
+  OpponentFinder::SelectedRoomType = nowhere;
+  std::set<int> waits;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    engine::Random::seed(seed);
+    OpponentFinder::GameData = OnlineMatch{};  // a match left from an earlier online race
+    OpponentFinder::FindRandomOpponent(OpponentSearch::Rivals);
+    const double s = searchSeconds();
+    EXPECT_NEAR(s, std::round(s), 1e-6) << "whole seconds";
+    waits.insert(int(std::round(s)));
+    EXPECT_FALSE(OpponentFinder::GameData) << "the race against rivals rides no recorded run";
+  }
+  EXPECT_EQ(readies, 40);
+  EXPECT_EQ(misses, 0);
+  EXPECT_EQ(waits, (std::set<int>{5, 6, 7, 8, 9})) << "every wait from 5 to 9 s, and no other";
+}
+
 TEST_F(OpponentFinderTest, OnlyAFinishedRunWithItsStreamsIsKept) {
   OpponentFinder::SelectedRoomType = *findRoom(OpponentFinder::rooms(), 5);
   OnlineMatch m;

@@ -111,6 +111,12 @@ class RivalRaceTest : public testing_support::EngineFixture {
     for (int i = 0; i < n; ++i) r.racers.push_back(static_cast<RacerLabel>(i + 1));
   }
   int loses() { return PlayerProfile::instance()->getLoseRaceCountForRace(MapType::Village, race->id); }
+  static void setWins(PlayerProfile* p, int n) {
+    p->setMultiplayerMap1WonCount(n);
+    p->setMultiplayerMap2WonCount(n);
+    p->setMultiplayerMap3WonCount(n);
+    p->setMultiplayerMap4WonCount(n);
+  }
 
   RaceCatalog* catalog = nullptr;
   RaceDefinition* race = nullptr;
@@ -344,6 +350,34 @@ TEST_F(RivalRaceTest, ADailyRaceWonPaysItsDaysTicketsAndSetsTheNextBonusDay) {
   EXPECT_EQ(profile->wins(), 1);
   EXPECT_EQ(loses(), 0) << "a daily race counts no loss";
   EXPECT_EQ(profile->nextBonusDate(), engine::Clock::today().addDays(1));
+}
+
+TEST_F(RivalRaceTest, AWonCustomRaceCountsOnItsMapsOnlineWinCounter) {
+  struct Case {
+    MapType map;
+    int counter;  // the one the online win track reads for the map
+  };
+  for (const Case& c : {Case{MapType::Village, 1}, Case{MapType::City, 4}}) {
+    SCOPED_TRACE(enumName(c.map));
+    ASSERT_NO_FATAL_FAILURE(start(
+        [](RaceDefinition& r) {
+          rivals(r, 1);
+          r.racingType = RacingType::Customized;  // as the online lobby writes it
+          r.raceMode = RaceMode::Normal;
+          r.distance = 2000;
+        },
+        RacingType::Customized));
+    GameRoot::currentLevelType = c.map;
+    placeAll({2.1f, 1.0f});
+    step();
+    ASSERT_TRUE(RivalRaceController::isWin);
+    PlayerProfile* p = PlayerProfile::instance();
+    const int counts[] = {p->multiplayerMap1WonCount(), p->multiplayerMap2WonCount(), p->multiplayerMap3WonCount(),
+                          p->multiplayerMap4WonCount()};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(counts[k - 1], k == c.counter ? 1 : 0) << k;
+    EXPECT_EQ(p->onlineWinCount(c.map), 1);
+    setWins(p, 0);
+  }
 }
 
 TEST_F(RivalRaceTest, TheResultsPanelListsThePlacesAndItsContinueOpensTheResultsScreen) {
