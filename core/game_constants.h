@@ -13,6 +13,8 @@ struct GameConstants {
   static constexpr const char* likePageURL = "https://social.redline.example/redline.game";
   static constexpr const char* newsPageAppLink = "news://user?screen_name=redlinegame";
   static constexpr const char* newsPageURL = "https://news.redline.example/redlinegame";
+  // What a shared photo links to.
+  static constexpr const char* shareLink = marketURL;
 };
 
 }  // namespace game

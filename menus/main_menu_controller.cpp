@@ -34,6 +34,7 @@
 #include "menus/mission_map_screen.h"
 #include "menus/more_games_controller_full.h"
 #include "menus/online_lobby_screen.h"
+#include "menus/photo_mode_screen.h"
 #include "menus/police_map_select_screen.h"
 #include "menus/profile_dialog.h"
 #include "menus/recommend_gift_page.h"
@@ -595,6 +596,7 @@ const Closable kClosables[] = {
      [] { platform::GamesServiceView::current()->close(); }},
     {[] { return MessagePopup::isOpen(); }, [] { MessagePopup::hide(); }},
     {[] { return StoreScreen::isOpen(); }, [] { StoreScreen::instance()->hide(false); }},
+    {[] { return PhotoModeScreen::isOpen(); }, [] { PhotoModeScreen::instance()->buttonPictureCloseClicked(); }},
     {[] { return ExitDialog::isOpen(); }, [] { ExitDialog::instance()->hide(); }},
     {[] { return SettingsScreen::isOpen(); }, [] { SettingsScreen::instance()->hide(); }},
     {[] { return GameServicesPanel::isOpen(); }, [] { GameServicesPanel::instance()->hide(); }},

@@ -1,9 +1,11 @@
 #include "race/bike_showcase_capture.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "core/game_root.h"
 #include "core/garage_item.h"
+#include "engine/app/data_folder.h"
 #include "engine/app/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -22,6 +24,12 @@ namespace game {
 
 using engine::GameObject;
 
+void BikeShowcaseCapture::forTyreIcons() {
+  templatePrefix = "Tires/";
+  templateSuffix = "/model";
+  shotPathFor = [](const std::string& name) { return engine::DataFolder::path() + "/Tires/" + name + "/icon.png"; };
+}
+
 void BikeShowcaseCapture::start() {
   show();
   startRoutine(afterRender());
@@ -35,7 +43,7 @@ void BikeShowcaseCapture::show() {
   const std::string& model = cars[current];
   GameObject* pos = GameObject::findInScene("carPos");
   if (!pos) engine::log::warn("No carPos in the scene: the bike stands at the origin");
-  carGO = engine::Resources::instantiate("Cars/" + model, pos);
+  carGO = engine::Resources::instantiate(templatePrefix + model + templateSuffix, pos);
   if (!carGO) return;
   if (auto* bike = carGO->getComponent<BikeController>()) {
     bike->setEnabled(false);  // a still model: the drive model would ride it off
@@ -86,8 +94,13 @@ bool BikeShowcaseCapture::takeScreenShot() {
   engine::SceneRenderer::renderCamera(*cam, *device);
   const auto pixels = target->readPixels();
   cam->targetTexture.reset();
-  if (pixels.empty() || !engine::writePng(screenShotPath, target->width(), target->height(), pixels, 4)) return false;
-  engine::log::info("ScreenShot saved to Project folder (ScreenShot.png)");
+  const std::string path = shotPathFor && !cars.empty() ? shotPathFor(cars[static_cast<size_t>(current)])
+                           : screenShotPath.empty() ? engine::DataFolder::file("ScreenShot.png")
+                                                    : screenShotPath;
+  if (shotPathFor) engine::DataFolder::ensure(std::filesystem::path(path).parent_path().string());
+  if (pixels.empty() || !engine::writePng(path, target->width(), target->height(), pixels, 4)) return false;
+  if (shotPathFor) engine::log::info("Tyre icon saved to {}", path);
+  else engine::log::info("ScreenShot saved to Project folder (ScreenShot.png)");
   return true;
 }
 

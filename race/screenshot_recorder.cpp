@@ -35,10 +35,14 @@ void ScreenshotRecorder::update() {
 
 engine::Routine ScreenshotRecorder::captureStep(std::string name) {
   co_await engine::EndOfFrame{};
+  writeScreenPng(savePath + "/" + name + ".png");
+}
+
+bool ScreenshotRecorder::writeScreenPng(const std::string& path) {
   engine::GraphicsDevice* device = engine::GraphicsDevice::current();
   if (!device) {
-    engine::log::warn("No picture to capture {} from", name);
-    co_return;
+    engine::log::warn("No picture to capture {} from", path);
+    return false;
   }
   // Drawn again rather than read after presenting: a window's back buffer is
   // undefined once it has been shown.
@@ -48,7 +52,7 @@ engine::Routine ScreenshotRecorder::captureStep(std::string name) {
   std::vector<uint8_t> rgb;
   rgb.reserve(rgba.size() / 4 * 3);
   for (size_t p = 0; p + 3 < rgba.size(); p += 4) rgb.insert(rgb.end(), {rgba[p], rgba[p + 1], rgba[p + 2]});
-  engine::writePng(savePath + "/" + name + ".png", device->width(), device->height(), rgb, 3);
+  return engine::writePng(path, device->width(), device->height(), rgb, 3);
 }
 
 }  // namespace game

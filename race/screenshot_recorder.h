@@ -22,6 +22,10 @@ class ScreenshotRecorder : public engine::Component {
   void start() override;
   void update() override;
 
+  // The whole screen as it is drawn now, written as a 24-bit PNG; false (logged)
+  // with nothing to capture from or when the file cannot be written.
+  static bool writeScreenPng(const std::string& path);
+
  private:
   // Takes the name by value: the routine outlives the caller's string.
   engine::Routine captureStep(std::string name);

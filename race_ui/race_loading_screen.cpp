@@ -38,7 +38,14 @@ void setSprite(engine::Image* image, const std::string& name, bool nativeSize = 
   image->setSprite(name);
   if (nativeSize) image->setNativeSize();
 }
-// No bike pictures are rendered yet: the card's bike shows the bike's paint and name.
+// The card's bike: its picture when the menu could draw one (untinted, the name
+// left off), else the bike's paint and name.
+void showBikePicture(RacerCardView& card, const std::string& picture) {
+  if (!card.car || picture.empty() || !engine::SpriteRegistry::find(picture)) return;
+  card.car->setSprite(picture);
+  card.car->setColor(engine::Color::white());
+  if (auto* caption = card.car->gameObject()->find("model")) caption->setActive(false);
+}
 void paintCard(RacerCardView& card, const BikeSnapshot& car) {
   if (!card.car) return;
   if (auto* caption = card.car->gameObject()->find("model"))
@@ -158,7 +165,10 @@ void RaceLoadingScreen::setRacers(bool isOnlineMode) {
   const BikeSnapshot mine = OpponentFinder::playerCarData();
   setText(player.pr, std::to_string(mine.CarPR));
   paintCard(player, mine);
-  setSprite(player.car, GameRoot::playerCarPhoto);
+  // Drawn from the loadout by the menu's portrait renderer, and kept for the race's results.
+  if (auto picture = BikePortraitLink::spriteOf(mine, "BikePortrait/player"); !picture.empty())
+    GameRoot::playerCarPhoto = picture;
+  showBikePicture(player, GameRoot::playerCarPhoto);
   setActive(player.container, true);
 
   setActive(opponent.container, false);
@@ -177,7 +187,9 @@ void RaceLoadingScreen::setRacers(bool isOnlineMode) {
       setText(opponent.level, Localization::get("Level") + " " + std::to_string(them.Level));
       setText(opponent.pr, std::to_string(them.CarData.CarPR));
       paintCard(opponent, them.CarData);
-      setSprite(opponent.car, OpponentFinder::OpponentCarPicture);
+      if (auto picture = BikePortraitLink::spriteOf(them.CarData, "BikePortrait/opponent"); !picture.empty())
+        OpponentFinder::OpponentCarPicture = picture;
+      showBikePicture(opponent, OpponentFinder::OpponentCarPicture);
     }
     setSprite(opponent.stars, star, true);
     setActive(opponent.container, true);

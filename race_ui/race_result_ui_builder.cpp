@@ -232,18 +232,19 @@ void buildGameOver(GameObject* ui) {
 
 RacerCardView card(GameObject* parent, const std::string& name, Vector2 pos) {
   RacerCardView v;
-  v.container = uiPlaced(name, parent, pos, {260, 300});
+  // Tall enough at the foot for the picture of the bike beside its rating.
+  v.container = uiPlaced(name, parent, pos, {260, 360});
   uiImage(v.container, "panel", kBox);
-  v.photo = uiImage(uiPlaced("photo", v.container, {0, 70}, {110, 110}), "circle_grey", kWhite);
+  v.photo = uiImage(uiPlaced("photo", v.container, {0, 100}, {110, 110}), "circle_grey", kWhite);
   text(v.photo->gameObject(), "initial", {0, 0}, {110, 110}, 48, TextAnchor::MiddleCenter, true);
-  v.flag = uiImage(uiPlaced("flag", v.container, {85, 110}, {44, 30}), "square_blue", kWhite);
+  v.flag = uiImage(uiPlaced("flag", v.container, {85, 140}, {44, 30}), "square_blue", kWhite);
   text(v.flag->gameObject(), "code", {0, 0}, {44, 30}, 16, TextAnchor::MiddleCenter, true);
-  v.name = text(v.container, "name", {0, -10}, {240, 36}, 24, TextAnchor::MiddleCenter, true);
-  v.stars = uiImage(uiPlaced("stars", v.container, {0, -45}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
-  v.level = text(v.container, "level", {0, -80}, {240, 30}, 20);
-  v.car = uiImage(uiPlaced("car", v.container, {-45, -120}, {140, 40}), "button_grey", kWhite);
-  text(v.car->gameObject(), "model", {0, 0}, {134, 36}, 16, TextAnchor::MiddleCenter, true);
-  v.pr = text(v.container, "pr", {75, -120}, {90, 36}, 22, TextAnchor::MiddleCenter, true, kGold);
+  v.name = text(v.container, "name", {0, 20}, {240, 36}, 24, TextAnchor::MiddleCenter, true);
+  v.stars = uiImage(uiPlaced("stars", v.container, {0, -15}, {40, 40}), "glyph_\xE2\x98\x85", kGold);
+  v.level = text(v.container, "level", {0, -50}, {240, 30}, 20);
+  v.car = uiImage(uiPlaced("car", v.container, {-40, -125}, {150, 80}), "button_grey", kWhite);
+  text(v.car->gameObject(), "model", {0, 0}, {144, 76}, 16, TextAnchor::MiddleCenter, true);
+  v.pr = text(v.container, "pr", {80, -125}, {80, 36}, 22, TextAnchor::MiddleCenter, true, kGold);
   return v;
 }
 

@@ -40,6 +40,9 @@ void buildModeMapScreens(engine::GameObject* canvas);
 void buildMapModeScreen(engine::GameObject* canvas);
 void buildCustomRaceScreen(engine::GameObject* canvas);
 void buildMissionMapScreen(engine::GameObject* canvas);
+// The garage with its photo mode, and the 3D sets: the road the player's bike
+// rides in on behind the home screen, the showroom, the bike-picture stand.
+void buildGarage(engine::GameObject* canvas, MainMenuController* controller);
 // The titled panels: mode screens still to come, the pop-ups, the store.
 void buildMenuPanels(engine::GameObject* canvas, MainMenuController* controller);
 // The case reel, the login calendar, the daily race panel and pop-up, the starter pack, the VIP plans, the free-bike notice.

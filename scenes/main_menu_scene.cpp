@@ -379,6 +379,7 @@ void buildMainMenuScene() {
   hud->gangsMenu = canvas->find("GangSelectScreen/container");
   hud->freeRideMenu = canvas->find("FreeRideMapSelectScreen/container");
   hud->policeModeMenu = canvas->find("PoliceMapSelectScreen/container");
+  buildGarage(canvas, controller);
   buildMenuPanels(canvas, controller);
   hud->maps = canvas->find("MapModeScreen/container");
   hud->onlineRacesMenu = canvas->find("OnlineLobbyScreen/container");

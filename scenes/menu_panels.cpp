@@ -1,7 +1,6 @@
-// The menu's titled panels: the screens still to come (garage), the pop-ups
-// the home screen opens, the profile dialog, the exit question; and the
-// economy's screens with the store and its overlay. Each closes by its button
-// and by the back key.
+// The menu's titled panels: the pop-ups the home screen opens, the profile
+// dialog, the exit question; and the economy's screens with the store and its
+// overlay. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
 
@@ -18,7 +17,6 @@
 #include "engine/ui/text.h"
 #include "menus/custom_race_screen.h"
 #include "menus/exit_dialog.h"
-#include "menus/garage_screen.h"
 #include "menus/main_menu_controller.h"
 #include "menus/more_games_controller_full.h"
 #include "menus/profile_dialog.h"
@@ -57,10 +55,6 @@ TitledPanel panel(GameObject* canvas, const std::string& name, const std::string
 
 void note(const TitledPanel& p, const std::string& term = "comingsoon", float y = 0) {
   uiTerm(uiPlaced("note", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 60}), term, 26, TextAnchor::MiddleCenter, UiLook::dim, false);
-}
-
-engine::Text* headline(const TitledPanel& p, float y) {
-  return uiText(uiPlaced("headline", p.body, {0, y}, {p.body->getComponent<engine::RectTransform>()->sizeDelta().x, 56}), "", 34, TextAnchor::MiddleCenter, Color::white(), true);
 }
 
 void buildProfileDialog(GameObject* canvas) {
@@ -143,17 +137,8 @@ void buildMoreGamesScreen() {
 
 }  // namespace
 
-void buildMenuPanels(GameObject* canvas, MainMenuController* controller) {
+void buildMenuPanels(GameObject* canvas, MainMenuController* /*controller*/) {
   const Vector2 size{720, 400};
-  {
-    GarageScreen* garage = nullptr;
-    TitledPanel p = panel<GarageScreen>(canvas, "GarageScreen", "garage", size, [controller](GarageScreen*) {
-      controller->buttonGarageBackClicked();
-    }, &garage);
-    garage->bikeLabel = headline(p, 50);
-    note(p, "comingsoon", -30);
-    controller->garageController = garage;
-  }
   buildCustomRaceScreen(canvas);
   buildSettingsScreen(canvas);
   buildLeaderBoardScreen(canvas);

@@ -280,6 +280,27 @@ void MenuSprites::registerAll() {
       p.fillRect({t.x + t.width * 0.68f, t.y + t.height * (0.15f + 0.27f * i), t.width * 0.04f, t.height * 0.16f}, hole);
   });
   add(backdrop, {1280, 720}, drawBackdrop);
+  add(camera, {64, 64}, [](UiPainter& p, const UiRect& r, const Color& c) {
+    UiRect s = square(r);
+    const float u = s.width;
+    p.roundedRect({s.x + u * 0.08f, s.y + u * 0.18f, u * 0.84f, u * 0.56f}, u * 0.1f, c);
+    p.roundedRect({s.x + u * 0.32f, s.y + u * 0.66f, u * 0.36f, u * 0.16f}, u * 0.05f, c);
+    p.circle({s.center().x, s.y + u * 0.46f}, u * 0.2f, rgb(30, 34, 46));
+    p.circle({s.center().x, s.y + u * 0.46f}, u * 0.13f, c);
+  });
+  add(paint, {64, 64}, [](UiPainter& p, const UiRect& r, const Color& c) {
+    // Three drops of paint, overlapping.
+    UiRect s = square(r);
+    const float u = s.width;
+    p.circle({s.x + u * 0.36f, s.y + u * 0.62f}, u * 0.24f, c);
+    p.circle({s.x + u * 0.64f, s.y + u * 0.62f}, u * 0.24f, c * Color(1, 1, 1, 0.75f));
+    p.circle({s.x + u * 0.5f, s.y + u * 0.36f}, u * 0.24f, c * Color(1, 1, 1, 0.55f));
+  });
+  add(tyre, {64, 64}, [](UiPainter& p, const UiRect& r, const Color& c) {
+    UiRect s = square(r);
+    arc(p, s.center(), s.width * 0.2f, s.width * 0.48f, 0, 360, c);
+    for (int i = 0; i < 12; ++i) arc(p, s.center(), s.width * 0.4f, s.width * 0.48f, 30.0f * i, 30.0f * i + 9, rgb(30, 34, 46));
+  });
   add(missionMap, {1280, 3000}, drawMissionMap);
   add(globe, {200, 200}, drawGlobe);
   add(globeMarker, {32, 32}, drawGlobeMarker);

@@ -24,6 +24,10 @@ struct MenuSprites {
   static constexpr const char* globeMarker = "Menu/globe_marker";
   static constexpr const char* silverCase = "Menu/case_silver";
   static constexpr const char* goldCase = "Menu/case_gold";
+  // The garage's icons: the photo button, the colour and tyre tabs.
+  static constexpr const char* camera = "Menu/camera";
+  static constexpr const char* paint = "Menu/paint";
+  static constexpr const char* tyre = "Menu/tyre";
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // Screens that both the race interface and the menus open: the store, the
-// promotion pop-up, the settings and the loading screen. Each screen lives in its own folder
+// promotion pop-up, the settings and the loading screen; and the bike pictures both show. Each screen lives in its own folder
 // (the store and the pop-up in menus/, the loading screen in race_ui/); the
 // scene that builds a screen wires its hooks here, so a screen of one folder
 // opens another's without including it. An unwired hook does nothing and
@@ -7,8 +7,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/core/event.h"
+
+namespace engine {
+class UiTexture;
+}
 
 namespace game {
 
@@ -53,6 +59,26 @@ struct LoadingScreenLink {
     if (hide) hide();
   }
   static bool opened() { return isOpen && isOpen(); }
+};
+
+class BikeSnapshot;
+
+// The menus' bike portraits (BikePortraitRenderer): a picture the caller owns, or
+// none when the scene has no renderer or nothing to draw on.
+struct BikePortraitLink {
+  static inline std::function<std::shared_ptr<engine::UiTexture>(const BikeSnapshot&)> render;
+  static inline std::function<std::shared_ptr<engine::UiTexture>(const std::string&)> renderModel;
+
+  static std::shared_ptr<engine::UiTexture> of(const BikeSnapshot& loadout) {
+    return render ? render(loadout) : nullptr;
+  }
+  static std::shared_ptr<engine::UiTexture> ofModel(const std::string& model) {
+    return renderModel ? renderModel(model) : nullptr;
+  }
+  // The loadout's picture as the sprite `name` for the cards that show sprites
+  // (it keeps its proportions in any slot; a later picture under the same name
+  // replaces it everywhere it shows). `name`, or empty when nothing was drawn.
+  static std::string spriteOf(const BikeSnapshot& loadout, const std::string& name);
 };
 
 // The settings screen (menus/) wires it when it wakes and clears it when it goes.

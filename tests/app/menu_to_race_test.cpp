@@ -26,7 +26,8 @@ namespace {
 // race 2 s (120 frames) later; its countdown takes 3 s more.
 TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   const std::string dir = makeTempDir("redline-menu");
-  // The coach's first guide is read tap by tap and ends on the garage, closed again.
+  // The coach's first guide is read tap by tap and ends on the garage, where the
+  // guide points at the first bike, bought for nothing; then the garage is left.
   std::ofstream(dir + "/play.txt") << "70 click IntroUI/SkipButton\n"
                                    << "80 click Canvas/ProfileDialog/container/box/body/okButton\n"
                                    << "160 click Canvas/TutorialTrainer/container/box\n"
@@ -36,22 +37,24 @@ TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
                                    << "200 click Canvas/TutorialTrainer/container/box\n"
                                    << "210 click Canvas/TutorialTrainer/container/box\n"
                                    << "280 click Canvas/TutorialTrainer/container/eventButton\n"
-                                   << "300 click Canvas/GarageScreen/container/box/closeButton\n"
-                                   << "320 click Canvas/MainMenu/Modes/BtnFreeRide\n"
-                                   << "330 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
-                                   << "770 key down UpArrow\n"
+                                   << "400 click Canvas/GarageScreen/container/BuyButton\n"
+                                   << "410 click Canvas/GarageScreen/container/BackButton\n"
+                                   << "430 click Canvas/MainMenu/Modes/BtnFreeRide\n"
+                                   << "440 click Canvas/FreeRideMapSelectScreen/container/maps/Village\n"
+                                   << "880 key down UpArrow\n"
                                    // A first race teaches the controls: the back key does each step.
-                                   << "900 back\n"
-                                   << "905 back\n"
-                                   << "910 back\n"
-                                   << "915 back\n"
-                                   << "940 back\n"
-                                   << "950 click RaceUI/statsPanel/container/box/buttons/home\n";
-  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "1000", "--data-dir", dir, "--input-script",
+                                   << "1010 back\n"
+                                   << "1015 back\n"
+                                   << "1020 back\n"
+                                   << "1025 back\n"
+                                   << "1050 back\n"
+                                   << "1060 click RaceUI/statsPanel/container/box/buttons/home\n";
+  auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "1110", "--data-dir", dir, "--input-script",
                        dir + "/play.txt", "--screenshot", dir + "/home.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   expectInOrder(r.output, {"Loading scene \"scenario\"", "Loading scene \"mainmenu\"", "guide: Scenario",
-                           "menu screen: CARSELECT", "hide: Scenario", "Loading scene \"game\"",
+                           "menu screen: CARSELECT", "hide: Scenario", "guide: FirstMotoBuy", "hide: FirstMotoBuy",
+                           "Loading scene \"game\"",
                            "game scene: mode FreeRide, map Village", "racingTutorialCompleted",
                            "run ended (left for the menu)", "Loading scene \"mainmenu\"",
                            "main menu opens on PLAYNOWSCREEN"});
@@ -64,6 +67,9 @@ TEST(RedlineMenuToRace, ANewPlayerNamesARiderRidesFreeOnTheVillageAndGoesHome) {
   EXPECT_EQ(store->getString("lastSelectedGameMode", ""), "FreeRide");
   EXPECT_EQ(store->getString("lastSelectedLevel", ""), "Village");
   EXPECT_EQ(store->getInt("playCount", 0), 1);
+  EXPECT_EQ(store->getString("lastSelectedCarModel", ""), "aprilia_sm750");
+  EXPECT_EQ(store->getInt("carPurchased_aprilia_sm750", 0), 1);
+  EXPECT_EQ(store->getInt("coins", -1), 0) << "the first bike costs nothing";
   store.reset();
   fs::remove_all(dir);
 }

@@ -67,12 +67,14 @@ TEST(RedlineSettingsAndIntro, AFirstLaunchSkipsTheIntroChoosesItsSettingsAndQuit
   const std::string dir = makeTempDir("redline-settings");
   // The intro loads on frame 61; a click's press and release take two frames.
   // After the name, the first launch's guide is read (six taps) and followed
-  // into the garage, and back leads home again.
+  // into the garage, the first bike is taken (it is free: a rider without a
+  // bike would meet the guide again at the next start), and back leads home.
   std::ofstream script(dir + "/first.txt");
   script << "66 click IntroUI/SkipButton\n"
          << "80 click Canvas/ProfileDialog/container/box/body/okButton\n";
   for (int f = 160; f <= 210; f += 10) script << f << " click Canvas/TutorialTrainer/container/box\n";
   script << "280 click Canvas/TutorialTrainer/container/eventButton\n"
+         << "292 click Canvas/GarageScreen/container/BuyButton\n"
          << "300 back\n"
          << "320 click Canvas/MainMenu/SettingsButton\n"
          << "330 click " << kBody << "sfxToggle\n"

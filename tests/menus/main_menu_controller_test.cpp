@@ -27,10 +27,6 @@ namespace {
 class MainMenuControllerTest : public MenuSceneFixture {
  protected:
   PlayerProfile* profile() { return PlayerProfile::instance(); }
-  std::string popupTitle() {
-    auto* p = MessagePopup::instance();
-    return MessagePopup::isOpen() && p->titleLabel ? p->titleLabel->text() : "";
-  }
 };
 
 TEST_F(MainMenuControllerTest, WithoutANameTheProfileDialogOpensAndNothingElseIsQueued) {
@@ -230,7 +226,7 @@ TEST_F(MainMenuControllerTest, BackByStateLeadsWhereEachScreenSays) {
   }
 }
 
-TEST_F(MainMenuControllerTest, PlayNowWithoutABikeOpensTheGarageWithTheFirstBikeGiven) {
+TEST_F(MainMenuControllerTest, PlayNowWithoutABikeOpensTheGarageOnTheFirstBikeForSale) {
   returningRider("");
   open();
   // Without a bike the story guide opens first; this rider skips it.
@@ -240,8 +236,13 @@ TEST_F(MainMenuControllerTest, PlayNowWithoutABikeOpensTheGarageWithTheFirstBike
   ASSERT_FALSE(TutorialTrainer::isOpen());
   click("Canvas/MainMenu/PlayButton");
   EXPECT_EQ(MainMenuController::menuState, MenuState::CARSELECT);
-  EXPECT_EQ(profile()->lastSelectedCarModel(), GameRoot::instance()->cars.front().model);
-  EXPECT_TRUE(profile()->isCarPurchased(GameRoot::instance()->cars.front().model));
+  const std::string first = GameRoot::instance()->cars.front().model;
+  EXPECT_FALSE(profile()->isCarPurchased(first));
+  EXPECT_EQ(profile()->lastSelectedCarModel(), "");
+  // The first bike is the rider's for nothing, bought where the guide points.
+  click("Canvas/GarageScreen/container/BuyButton");
+  EXPECT_TRUE(profile()->isCarPurchased(first));
+  EXPECT_EQ(profile()->lastSelectedCarModel(), first);
   back();
   // With a bike: the map and mode screen, a frame after the press.
   click("Canvas/MainMenu/PlayButton");

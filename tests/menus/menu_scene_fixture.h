@@ -14,12 +14,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "ui_kit/message_popup.h"
+#include "engine/ui/text.h"
 #include "menus/main_menu_controller.h"
 #include "scenes/scene_catalog.h"
 #include "services/ads_show_container.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/ui_driver.h"
+#include "ui_kit/message_popup.h"
 
 namespace game {
 
@@ -71,6 +72,10 @@ class MenuSceneFixture : public testing_support::EngineFixture {
   }
   void click(const std::string& path) { testing_support::UiDriver(*app).clickPath(path); }
   void back() { testing_support::UiDriver(*app).tapKey(engine::Key::Escape); }
+  std::string popupTitle() {
+    auto* p = MessagePopup::instance();
+    return MessagePopup::isOpen() && p->titleLabel ? p->titleLabel->text() : "";
+  }
   // Presses the popup's button of that colour where a player would.
   void answerPopup(MessageButtonColor color) {
     auto* p = MessagePopup::instance();

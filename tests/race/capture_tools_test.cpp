@@ -9,6 +9,7 @@
 
 #include "core/game_root.h"
 #include "engine/app/screen.h"
+#include "engine/app/data_folder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -20,6 +21,8 @@
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -219,6 +222,31 @@ TEST_F(ShowcaseTest, NoPictureWithoutAPictureToDrawOn) {
   EXPECT_FALSE(showcase->takeScreenShot());
   EXPECT_FALSE(fs::exists(showcase->screenShotPath));
   EXPECT_EQ(log.count("ScreenShot saved"), 0);
+}
+
+TEST_F(ShowcaseTest, SetUpForTyreIconsItShowsEachTyreModelAndWritesItsIconInTheDataFolder) {
+  for (const char* name : {"red_slick", "blue_slick"})
+    engine::Resources::registerPrefab(std::string("Tires/") + name + "/model", [](GameObject* parent) {
+      auto* g = GameObject::create("tyre", parent);
+      g->addComponent<engine::MeshRenderer>(engine::Mesh::cylinder(0.4f, 0.2f), std::make_shared<engine::Material>("tyre", Color(0.8f, 0.1f, 0.1f)));
+      return g;
+    });
+  engine::DataFolder::set(folder);
+  showcase->forTyreIcons();
+  showcase->cars = {"red_slick", "blue_slick"};
+  showcase->current = 0;
+  showcase->show();
+  ASSERT_NE(showcase->carGO, nullptr);
+  EXPECT_EQ(showcase->carGO->transform().parent(), &carPos->transform());
+  engine::log::Capture log;
+  tap(Key::Space);
+  tap(Key::RightArrow);
+  tap(Key::Space);
+  for (const char* name : {"red_slick", "blue_slick"})
+    EXPECT_EQ(testing_support::pngSize(folder + "/Tires/" + name + "/icon.png"), std::make_pair(128, 96)) << name;
+  EXPECT_EQ(log.count("Tyre icon saved to"), 2);
+  EXPECT_FALSE(fs::exists(showcase->screenShotPath));
+  engine::DataFolder::set("");
 }
 
 // ---- RiderPoseTestScene ----
