@@ -16,6 +16,7 @@
 #include "engine/app/data_folder.h"
 #include "engine/app/launch_options.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -42,7 +43,7 @@ constexpr double kMinStep = 0.0001, kMaxStep = 1.0;
 struct Flags {
   engine::AppConfig app;
   std::string dataDir, window, logLevel = "info", scene = "boot", inputScript;
-  std::string frames, seed, fixedStep;  // checked by hand for messages in words
+  std::string frames, seed, fixedStep, clock;  // checked by hand for messages in words
   std::string recordOpponents, recordInto;
   bool showFps = false;
   std::map<std::string, std::string> passed;  // options the game reads by name
@@ -67,8 +68,14 @@ std::optional<uint64_t> wholeNumber(const std::string& text, bool& tooLarge) {
 }
 
 // The flags CLI11 takes as text, checked with messages a player can act on.
-std::optional<std::string> checkNumbers(Flags& f, bool framesGiven, bool seedGiven, bool stepGiven) {
+std::optional<std::string> checkNumbers(Flags& f, bool framesGiven, bool seedGiven, bool stepGiven, bool clockGiven) {
   bool tooLarge = false;
+  if (clockGiven) {
+    // Up to the last second of the year 9999, the calendar's end.
+    auto n = wholeNumber(f.clock, tooLarge);
+    if (!n || *n > 253402300799ULL) return "--clock must be Unix seconds from 0 to 253402300799, not \"" + f.clock + "\"";
+    engine::Clock::setFixed(static_cast<int64_t>(*n));
+  }
   if (framesGiven) {
     auto n = wholeNumber(f.frames, tooLarge);
     if (tooLarge || (n && *n > kMaxFrames))
@@ -189,6 +196,7 @@ int main(int argc, char** argv) {
           "WxH"));
   cli.add_flag("--fullscreen", f.app.fullscreen, "Start in full screen");
   cli.add_option("--seed", f.seed, "Seed of the random numbers");
+  cli.add_option("--clock", f.clock, "Stop the wall clock at these Unix seconds, UTC (developer option)");
   cli.add_option("--log-level", f.logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
   cli.add_option("--scene", f.scene, "Scene to start in (developer option)");
@@ -225,7 +233,8 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : kExitUsage;
   }
 
-  if (auto problem = checkNumbers(f, cli.count("--frames") > 0, cli.count("--seed") > 0, cli.count("--fixed-step") > 0))
+  if (auto problem = checkNumbers(f, cli.count("--frames") > 0, cli.count("--seed") > 0, cli.count("--fixed-step") > 0,
+                                  cli.count("--clock") > 0))
     return usage(*problem);
   if (!f.app.screenshot.empty())
     if (auto problem = checkScreenshotPath(f.app.screenshot)) return usage(*problem);

@@ -513,32 +513,44 @@ Loaded<StoreCatalog> CatalogLoader::loadStore(const std::string& path) {
   });
 }
 
-Loaded<std::vector<CasePrizePiece>> CatalogLoader::loadCasePrizes(const std::string& path) {
-  return guarded<std::vector<CasePrizePiece>>([&] {
+namespace {
+
+// One prize table of the reel: pieces with a positive total weight.
+std::vector<CasePrizePiece> readPrizeTable(Entry& root, const char* key) {
+  std::vector<CasePrizePiece> pieces;
+  int64_t weight = 0;
+  eachOf(root, root.list(key), key, [&](Entry& e, size_t) {
+    CasePrizePiece p;
+    p.type = e.name<CasePrizeKind>("type");
+    p.amount = e.integer("amount", 0);
+    p.waitDuration = e.number("waitDuration", p.waitDuration);
+    p.audioType = e.name<SoundEffectId>("audioType", p.audioType);
+    p.count = e.integer("count", 0);
+    p.realCount = e.integer("realCount");
+    if (p.type != CasePrizeKind::CAR) e.require(p.amount > 0, "\"amount\" must be above 0");
+    e.require(p.count >= 0, "\"count\" is negative");
+    // The reel draws from a list holding each piece realCount times.
+    e.require(p.realCount >= 0 && p.realCount <= kMaxPrizeWeight,
+              "\"realCount\" must be within 0.." + std::to_string(kMaxPrizeWeight));
+    e.require(p.waitDuration > 0 && p.waitDuration <= kMaxPrizeWait, "\"waitDuration\" must be within 0..60 s");
+    weight += p.realCount;
+    pieces.push_back(p);
+  });
+  root.require(weight > 0, std::string("no prize of \"") + key + "\" can be drawn (every \"realCount\" is 0)");
+  return pieces;
+}
+
+}  // namespace
+
+Loaded<CasePrizeTables> CatalogLoader::loadCasePrizes(const std::string& path) {
+  return guarded<CasePrizeTables>([&] {
     Json json = readFile(path);
     Entry root(json, path, "");
-    std::vector<CasePrizePiece> pieces;
-    int64_t weight = 0;
-    eachOf(root, root.list("prizes"), "prizes", [&](Entry& e, size_t) {
-      CasePrizePiece p;
-      p.type = e.name<CasePrizeKind>("type");
-      p.amount = e.integer("amount", 0);
-      p.waitDuration = e.number("waitDuration", p.waitDuration);
-      p.audioType = e.name<SoundEffectId>("audioType", p.audioType);
-      p.count = e.integer("count", 0);
-      p.realCount = e.integer("realCount");
-      if (p.type != CasePrizeKind::CAR) e.require(p.amount > 0, "\"amount\" must be above 0");
-      e.require(p.count >= 0, "\"count\" is negative");
-      // The reel draws from a list holding each piece realCount times.
-      e.require(p.realCount >= 0 && p.realCount <= kMaxPrizeWeight,
-                "\"realCount\" must be within 0.." + std::to_string(kMaxPrizeWeight));
-      e.require(p.waitDuration > 0 && p.waitDuration <= kMaxPrizeWait, "\"waitDuration\" must be within 0..60 s");
-      weight += p.realCount;
-      pieces.push_back(p);
-    });
-    root.require(weight > 0, "no prize can be drawn (every \"realCount\" is 0)");
+    CasePrizeTables tables;
+    tables.standard = readPrizeTable(root, "standard");
+    tables.premium = readPrizeTable(root, "premium");
     root.done();
-    return pieces;
+    return tables;
   });
 }
 

@@ -33,12 +33,18 @@ struct CareerData {
   std::vector<CareerMapEntry> mapEntries;  // the map screen's record of each map
 };
 
+// The case reel's two prize tables, one per strip.
+struct CasePrizeTables {
+  std::vector<CasePrizePiece> standard;
+  std::vector<CasePrizePiece> premium;
+};
+
 struct GameData {
   std::vector<BikeModel> bikes;
   CareerData career;
   std::vector<RacerProfile> racers;
   StoreCatalog store;
-  std::vector<CasePrizePiece> casePrizes;
+  CasePrizeTables casePrizes;
   std::vector<WeatherSlot> weatherSlots;
   std::vector<ControlModeMapping> controlMappings;
   OnlineRewardTable onlineRewards;
@@ -64,7 +70,8 @@ inline constexpr const char* syncedDefaults = "synced_settings_default.json";
 inline constexpr const char* termTables[] = {"i18n/en.json",          "i18n/de.json",
                                              "i18n/en/catalog.json",  "i18n/en/main_menu.json",
                                              "i18n/en/race_hud.json", "i18n/en/race_results.json",
-                                             "i18n/en/countries.json", "i18n/en/settings.json"};
+                                             "i18n/en/countries.json", "i18n/en/settings.json",
+                                             "i18n/en/economy.json"};
 }  // namespace catalog_files
 
 class CatalogLoader {
@@ -77,7 +84,7 @@ class CatalogLoader {
   static Loaded<CareerData> loadCareer(const std::string& path);
   static Loaded<std::vector<RacerProfile>> loadRacers(const std::string& path);
   static Loaded<StoreCatalog> loadStore(const std::string& path);
-  static Loaded<std::vector<CasePrizePiece>> loadCasePrizes(const std::string& path);
+  static Loaded<CasePrizeTables> loadCasePrizes(const std::string& path);
   static Loaded<std::vector<WeatherSlot>> loadWeatherSlots(const std::string& path);
   static Loaded<std::vector<ControlModeMapping>> loadControlModes(const std::string& path);
   // The online win track: its three thresholds and three rewards for each of City, Village, Winter and Desert.

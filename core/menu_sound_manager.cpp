@@ -18,6 +18,7 @@ bool g_warnedMissing = false;
 const bool g_registered = engine::ProcessState::add("MenuSoundManager", [] {
   g_instance = nullptr;
   g_warnedMissing = false;
+  MenuSoundManager::played.clear();
 });
 
 engine::AudioSource* musicSource(engine::GameObject* parent, const char* name, const std::string& path) {
@@ -97,7 +98,9 @@ bool MenuSoundManager::playFromPool(SoundEffectId id) {
     engine::log::warn("Interface sound {} has no clips", enumName(id));
     return false;
   }
-  return entry->play();
+  if (!entry->play()) return false;
+  played.raise(id);
+  return true;
 }
 
 void MenuSoundManager::musicVolumeChanged(float v) {

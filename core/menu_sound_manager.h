@@ -39,6 +39,8 @@ class MenuSoundManager : public engine::Component {
   std::vector<SoundBankEntry> pool;
   SoundPoolLookup audioList;  // id -> index into pool
 
+  // Every pooled sound that played, in order (what the interface tells the player by ear).
+  static inline engine::Event<SoundEffectId> played;
   // False (logged) for an id without an entry or an entry without clips;
   // false (silently) when the entry drops the play as too soon.
   bool playFromPool(SoundEffectId id);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/daily_bonus_rules.h"
 #include "core/game_root.h"
 #include "core/map_race_list.h"
 #include "core/menu_sound_manager.h"
@@ -12,6 +13,7 @@
 #include "core/player_profile.h"
 #include "core/race_catalog.h"
 #include "core/synced_settings.h"
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "menus/custom_race_screen.h"
+#include "menus/daily_bonus_screen.h"
 #include "menus/gang_select_screen.h"
 #include "menus/main_menu_controller.h"
 #include "menus/main_menu_hud.h"
@@ -460,6 +463,16 @@ void MapModeScreen::showModeInfo(const std::string& mode) {
     buttonMultiplayerClicked();
   } else if (mode == "Daily") {
     setActive(dailyContainer, true);
+    // Once per calendar day: won today, the panel shows the wait for tomorrow's.
+    const bool open = DailyBonusScreen::canClaimBonus();
+    if (GameObject* start = dailyContainer ? dailyContainer->find("buttonDailyRace") : nullptr) start->setActive(open);
+    if (!open) {
+      PlayerProfile* profile = PlayerProfile::instance();
+      const int64_t wait =
+          profile ? DailyBonusRules::secondsUntilDay(engine::Clock::nowLocal(), profile->nextBonusDate()) : 0;
+      setText(dailyInfo, Localization::get("nextdailyrace") + " " + NumberText::countdown(wait));
+      return;
+    }
     RaceCatalog* c = catalog();
     const int day = c ? c->currentBonusDay : 0;
     const RaceDefinition* race =
@@ -948,6 +961,10 @@ void MapModeScreen::gotoRace() {
 void MapModeScreen::gotoDailyRace() {
   RaceCatalog* c = catalog();
   if (!c || !c->currentMap()) return;
+  if (!DailyBonusScreen::canClaimBonus()) {
+    engine::log::info("daily race: today's was won already; the next one starts tomorrow");
+    return;
+  }
   const int day = c->currentBonusDay;
   if (day < 1 || day > static_cast<int>(c->dailyRaces.size())) {
     engine::log::warn("no daily race for bonus day {}; nothing started", day);

@@ -1,7 +1,6 @@
-// Builds the store screen under a canvas object: a dimmed cover with the store's
-// box, its coin and ticket tabs, the rows of the open tab (filled on display), a
-// status line for the purchase under way and a close button. The race scene builds it for its
-// dialogs; the menus will build theirs with it.
+// Builds the economy's screens that both the menu and the race carry: the
+// store (full screen, its four tabs and the VIP progress), the purchase
+// overlay over every screen, and the promotion pop-up the race's results open.
 #pragma once
 
 namespace engine {
@@ -10,8 +9,13 @@ class GameObject;
 
 namespace game {
 
+class PromotionPopup;
+class PurchaseTipMessagePlane;
 class StoreScreen;
 
 StoreScreen* buildStoreScreen(engine::GameObject* parent);
+// On a canvas of its own above the screens and the message pop-up.
+PurchaseTipMessagePlane* buildPurchaseTipMessagePlane();
+PromotionPopup* buildPromotionPopup(engine::GameObject* parent);
 
 }  // namespace game

@@ -30,10 +30,6 @@ float RivalRaceRules::projectedTime(float raceClock, float raceDistanceMetres, f
   return raceClock + left / topSpeed * 3600;
 }
 
-int RivalRaceRules::dailyTickets(const std::array<int, 6>& table, int day) {
-  return table[static_cast<size_t>(std::clamp(day - 1, 0, 5))];
-}
-
 bool RivalRaceRules::bonusWon(RaceBonusCondition condition, float winnerTime, float bonusTime, bool nitroUsed,
                               int crashCount) {
   switch (condition) {

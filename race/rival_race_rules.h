@@ -3,7 +3,6 @@
 // daily race's tickets, the race-skip offer and the race clock's text.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,6 @@ struct RivalRaceRules {
   // The race clock at which a racer still on the road would reach the line at
   // its top speed (km/h); the clock itself without a speed or past the line.
   static float projectedTime(float raceClock, float raceDistanceMetres, float distanceKm, float topSpeed);
-  // The tickets of a daily race won on bonus day `day` (from 1), day 6 on paying the last entry.
-  static int dailyTickets(const std::array<int, 6>& table, int day);
   // The race bonus of a won race: its time as shown (hundredths) within the
   // bonus time, no nitro, or no crash; races without a bonus condition pay none.
   static bool bonusWon(RaceBonusCondition condition, float winnerTime, float bonusTime, bool nitroUsed, int crashCount);

@@ -7,11 +7,11 @@
 #include <fmt/format.h>
 
 #include "core/bike_model.h"
+#include "core/daily_bonus_rules.h"
 #include "core/game_root.h"
 #include "core/player_profile.h"
 #include "core/race_catalog.h"
 #include "engine/anim/animation.h"
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
@@ -31,7 +31,6 @@
 #include "race_ui/race_controls.h"
 #include "race_ui/race_loading_screen.h"
 #include "services/analytics_sink.h"
-#include "ui_kit/shared_screens.h"
 #include "ui_kit/ui_palette.h"
 
 namespace game {
@@ -525,10 +524,8 @@ void RivalRaceController::endRacing(RaceOutcome state) {
     if (currentRace.racingType == RacingType::DailyRacing && profile) {
       RaceCatalog* catalog = RaceCatalog::instance();
       const int day = catalog ? catalog->currentBonusDay : 1;
-      const int tickets = RivalRaceRules::dailyTickets(DailyBonusScreenLink::dailyBonusTickets, day);
-      profile->setTickets(profile->tickets() + tickets);
-      profile->setLastClaimedDailyBonusDayNumber(day);
-      profile->setNextBonusDate(engine::Clock::today().addDays(1));
+      // Once per calendar day: a second win the same day pays nothing.
+      const int tickets = DailyBonusRules::payDailyRaceWin(*profile, catalog);
       engine::log::info("rival race: daily race of day {} pays {} tickets", day, tickets);
     }
     if (profile) profile->setWins(profile->wins() + 1);

@@ -37,10 +37,12 @@ void buildGameScene() {
 
   buildRaceUi();
   buildRaceResultUi();
-  // The settings the pause panel opens and the store the race's dialogs open:
-  // over them, under the loading cover.
+  // The settings the pause panel opens, the store the race's dialogs open and
+  // the promotion the results offer: over them, under the loading cover.
   buildSettingsScreen(raceUiRoot());
   buildStoreScreen(raceUiRoot());
+  buildPromotionPopup(raceUiRoot());
+  buildPurchaseTipMessagePlane();
   if (auto* cover = raceUiRoot()->find("loadingScreen")) cover->setAsLastSibling();
 
   buildRaceEnvironment(*session);

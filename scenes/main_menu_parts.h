@@ -18,6 +18,7 @@ class GameObject;
 namespace game {
 
 class MainMenuController;
+struct GameData;
 class OnlineRoomCard;
 class OnlineWinRewardsPanel;
 
@@ -44,6 +45,8 @@ void buildMissionMapScreen(engine::GameObject* canvas);
 void buildGarage(engine::GameObject* canvas, MainMenuController* controller);
 // The titled panels: mode screens still to come, the pop-ups, the store.
 void buildMenuPanels(engine::GameObject* canvas, MainMenuController* controller);
+// The case reel, the login calendar, the daily race panel and pop-up, the starter pack, the VIP plans, the free-bike notice.
+void buildEconomyScreens(engine::GameObject* canvas, const GameData& data);
 // The online races screen, and the pieces of it others show: the win track as
 // a panel `width` wide (the map screen embeds one) and the room card.
 void buildOnlineLobbyScreen(engine::GameObject* canvas);

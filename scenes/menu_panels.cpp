@@ -1,8 +1,10 @@
 // The menu's titled panels: the pop-ups the home screen opens, the profile
-// dialog, the exit question and the store. Each closes by its button and by the back key.
+// dialog, the exit question; and the economy's screens with the store and its
+// overlay. Each closes by its button and by the back key.
 #include <functional>
 #include <string>
 
+#include "core/catalog_loader.h"
 #include "core/menu_sound_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -13,19 +15,13 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/case_opening_screen.h"
-#include "menus/daily_bonus_screen.h"
-#include "menus/daily_login_bonus_screen.h"
-#include "menus/daily_race_popup.h"
+#include "menus/custom_race_screen.h"
 #include "menus/exit_dialog.h"
 #include "menus/main_menu_controller.h"
 #include "menus/more_games_controller_full.h"
 #include "menus/profile_dialog.h"
-#include "menus/recommend_gift_page.h"
 #include "menus/settings_screen_builder.h"
-#include "menus/starter_pack_popup.h"
 #include "menus/store_screen_builder.h"
-#include "core/catalog_loader.h"
 #include "scenes/core_services.h"
 #include "scenes/main_menu_parts.h"
 #include "services/leader_board.h"
@@ -144,28 +140,11 @@ void buildMoreGamesScreen() {
 void buildMenuPanels(GameObject* canvas, MainMenuController* /*controller*/) {
   const Vector2 size{720, 400};
   buildCustomRaceScreen(canvas);
-  note(panel<DailyRacePopup>(canvas, "DailyRacePopup", "mode_daily", size, [](DailyRacePopup* s) { s->OnButtonClose(); }));
-  note(panel<DailyBonusScreen>(canvas, "DailyBonusScreen", "dailybonus", size, [](DailyBonusScreen* s) {
-    back();
-    s->hide();
-  }));
-  note(panel<DailyLoginBonusScreen>(canvas, "DailyLoginBonusScreen", "loginbonus", size,
-                                    [](DailyLoginBonusScreen* s) { s->buttonCloseClicked(); }));
-  note(panel<StarterPackPopup>(canvas, "StarterPackPopup", "starterpack", size, [](StarterPackPopup* s) {
-    back();
-    s->hide();
-  }));
-  note(panel<CaseOpeningScreen>(canvas, "CaseOpeningScreen", "cases", size, [](CaseOpeningScreen* s) {
-    back();
-    s->hide();
-  }));
-  note(panel<RecommendGiftPage>(canvas, "RecommendGiftPage", "vipplans", size, [](RecommendGiftPage* s) {
-    back();
-    s->hide();
-  }));
   buildSettingsScreen(canvas);
   buildLeaderBoardScreen(canvas);
+  buildEconomyScreens(canvas, ensureCoreServices());
   buildStoreScreen(canvas);
+  buildPurchaseTipMessagePlane();
   buildProfileDialog(canvas);
   buildExitDialog(canvas);
   buildMoreGamesScreen();

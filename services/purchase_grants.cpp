@@ -16,31 +16,20 @@ namespace {
 const bool registered =
     engine::ProcessState::add("PurchaseGrants", [] { PurchaseGrants::premiumCasePurchased.clear(); });
 
-int dayOfYear() {
-  engine::DateTime today = engine::Clock::today();
-  engine::DateTime newYear{today.year, 1, 1, 0, 0, 0};
-  return static_cast<int>((today.toUnix() - newYear.toUnix()) / 86400) + 1;
+PlayerProfile* profileFor(const std::string& what) {
+  auto* profile = PlayerProfile::instance();
+  if (!profile) engine::log::error("purchase grants: no profile to give {} to", what);
+  return profile;
+}
+
+void saveToCloud() {
+  if (auto* games = GamesServiceManager::Instance()) games->SaveToCloud();
 }
 
 void ownBike(PlayerProfile& profile, const std::string& model) {
   if (model.empty()) return;
   profile.setCarPurchased(model, true);
   profile.setLastSelectedCarModel(model);
-}
-
-bool grantVipPlan(PlayerProfile& profile, const PurchaseGrants::VipPlan& plan) {
-  engine::Prefs::setString(plan.flagKey, "true");
-  profile.addVipPoint(plan.vipPoints);
-  profile.addCoins(plan.coins, CoinTransactionReason::VIP);
-  profile.setTickets(profile.tickets() + plan.tickets);
-  // A plan bike already owned is not given again; the rest of the plan is.
-  auto* root = GameRoot::instance();
-  if (root && plan.carIndex >= 0 && plan.carIndex < static_cast<int>(root->cars.size())) {
-    const std::string& model = root->cars[static_cast<size_t>(plan.carIndex)].model;
-    if (!profile.isCarPurchased(model)) ownBike(profile, model);
-  }
-  engine::Prefs::setInt("VipDay", dayOfYear());
-  return true;
 }
 
 }  // namespace
@@ -60,57 +49,108 @@ const PurchaseGrants::VipPlan* PurchaseGrants::vipPlanFor(const std::string& pro
   return nullptr;
 }
 
-bool PurchaseGrants::grant(const std::string& productId) {
+void PurchaseGrants::coinPack(const CoinPack& pack) {
+  auto* profile = profileFor(pack.sku);
+  if (!profile) return;
+  profile->addCoins(pack.coins, CoinTransactionReason::PURCHASE);
+  profile->addVipPoint(pack.vipPoint);
+  saveToCloud();
+}
+
+void PurchaseGrants::ticketPack(const TicketPack& pack) {
+  auto* profile = profileFor(pack.id);
+  if (!profile) return;
+  profile->setTickets(profile->tickets() + pack.ticket);
+  profile->addVipPoint(pack.vipPoint);
+  StoreScreenLink::ticketPurchased.raise();
+  saveToCloud();
+}
+
+void PurchaseGrants::premiumCase(int vipPoints) {
   (void)registered;
+  auto* profile = profileFor("com.premiumcase");
+  if (!profile) return;
+  profile->addVipPoint(vipPoints);
+  if (!premiumCasePurchased.hasSubscribers()) {
+    engine::log::info("purchase grants: no case reel here; the premium case waits for the menu");
+    engine::Prefs::setInt(owedPremiumCasesKey, engine::Prefs::getInt(owedPremiumCasesKey, 0) + 1);
+  }
+  premiumCasePurchased.raise();
+}
+
+void PurchaseGrants::starterPack(const StarterPackOffer& pack) {
+  auto* profile = profileFor("com.starter_pack");
+  if (!profile) return;
+  profile->addCoins(pack.coins, CoinTransactionReason::STARTERPACK);
+  profile->setTickets(profile->tickets() + pack.tickets);
+  ownBike(*profile, pack.carModel);
+  profile->setInstallTimeStamp(1);  // the offer ends for good
+  saveToCloud();
+}
+
+void PurchaseGrants::promotion(const PromotionOffer& offer) {
+  auto* profile = profileFor(offer.SKU);
+  if (!profile) return;
+  ownBike(*profile, offer.carModel);
+  if (offer.noAD) profile->setAdFree(true);
+}
+
+void PurchaseGrants::vipPlan(const VipPlan& plan) {
+  auto* profile = profileFor(plan.productId);
+  if (!profile) return;
+  engine::Prefs::setString(plan.flagKey, "true");
+  profile->addVipPoint(plan.vipPoints);
+  profile->addCoins(plan.coins, CoinTransactionReason::VIP);
+  profile->setTickets(profile->tickets() + plan.tickets);
+  // A plan bike already owned is not given again; the rest of the plan is.
+  auto* root = GameRoot::instance();
+  if (root && plan.carIndex >= 0 && plan.carIndex < static_cast<int>(root->cars.size())) {
+    const std::string& model = root->cars[static_cast<size_t>(plan.carIndex)].model;
+    if (!profile->isCarPurchased(model)) ownBike(*profile, model);
+  } else {
+    engine::log::warn("purchase grants: plan {} names bike {}, not in the catalogue", plan.name, plan.carIndex);
+  }
+  // Today's daily VIP coins count as given: they start tomorrow (the menu keeps the year beside the day).
+  const engine::DateTime today = engine::Clock::today();
+  engine::Prefs::setInt("VipDay", static_cast<int>(today.dayNumber() - engine::DateTime{today.year, 1, 1}.dayNumber()) + 1);
+  engine::Prefs::setInt("VipYear", today.year);
+  saveToCloud();
+}
+
+bool PurchaseGrants::grant(const std::string& productId) {
   auto* profile = PlayerProfile::instance();
   auto* root = GameRoot::instance();
   if (!profile || !root) {
     engine::log::error("purchase grants: no profile or root to give {} to", productId);
     return false;
   }
-  auto saveToCloud = [] {
-    if (auto* games = GamesServiceManager::Instance()) games->SaveToCloud();
-  };
-
   if (auto* pack = root->storedata.getCoinPackWithID(productId)) {
-    profile->addCoins(pack->coins, CoinTransactionReason::PURCHASE);
-    profile->addVipPoint(pack->vipPoint);
-    saveToCloud();
+    coinPack(*pack);
     return true;
   }
   if (auto* pack = root->storedata.getTicketPackWithID(productId)) {
-    profile->setTickets(profile->tickets() + pack->ticket);
-    profile->addVipPoint(pack->vipPoint);
-    StoreScreenLink::ticketPurchased.raise();
+    ticketPack(*pack);
     return true;
   }
   if (productId == "com.premiumcase") {
-    profile->addVipPoint(root->storedata.premiumCaseVipPoint);
-    premiumCasePurchased.raise();
+    premiumCase(root->storedata.premiumCaseVipPoint);
     return true;
   }
   if (productId == "com.starter_pack") {
-    const auto& pack = root->syncedData.starterPack;
-    if (!pack) {
+    if (!root->syncedData.starterPack) {
       engine::log::error("purchase grants: no starter pack in the synced settings");
       return false;
     }
-    profile->addCoins(pack->coins, CoinTransactionReason::STARTERPACK);
-    profile->setTickets(profile->tickets() + pack->tickets);
-    ownBike(*profile, pack->carModel);
-    profile->setInstallTimeStamp(1);  // the offer ends for good
-    saveToCloud();
+    starterPack(*root->syncedData.starterPack);
     return true;
   }
-  for (const auto& promotion : root->syncedData.promotions) {
-    if (promotion.SKU != productId) continue;
-    ownBike(*profile, promotion.carModel);
-    if (promotion.noAD) profile->setAdFree(true);
+  for (const auto& offer : root->syncedData.promotions) {
+    if (offer.SKU != productId) continue;
+    promotion(offer);
     return true;
   }
   if (const VipPlan* plan = vipPlanFor(productId)) {
-    grantVipPlan(*profile, *plan);
-    saveToCloud();
+    vipPlan(*plan);
     return true;
   }
   engine::log::error("purchase grants: {} gives nothing here", productId);

@@ -168,7 +168,13 @@ platform::ProcessingResult PurchaseManage::ProcessPurchase(const platform::Store
   }
   // The goods and the record of them reach the disk in one flush, before the store lets go.
   engine::Prefs::setInt(key, 1);
-  engine::Prefs::flush();
+  if (!engine::Prefs::flush()) {
+    // Kept with the store: handed over again at the next start, where the record
+    // (if a later flush saved it with the goods) finishes it without a second grant.
+    engine::log::warn("purchase {} ({}) granted but not saved yet; left pending with the store", purchase.productId,
+                      purchase.transactionId);
+    return platform::ProcessingResult::Pending;
+  }
   return platform::ProcessingResult::Complete;
 }
 

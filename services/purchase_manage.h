@@ -7,8 +7,9 @@
 //
 // Every delivery is granted exactly once, also across a crash: the goods and a
 // record of the transaction ("iapGranted_<transaction id>") are flushed to the
-// store together before the transaction is finished with the app store, and a
-// delivery already recorded is finished without a grant. A delivery of the id
+// store together before the transaction is finished with the app store (a
+// flush that fails leaves it pending with the store), and a delivery already
+// recorded is finished without a grant. A delivery of the id
 // being bought runs the buyer's action; any other (a purchase finished after a
 // restart, a deferred one completed) gets the product table's grant. A delivery
 // with no goods to give is left unfinished rather than consumed.

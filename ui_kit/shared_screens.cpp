@@ -57,7 +57,6 @@ void resetSharedScreenLinks() {
   BikePortraitLink::render = nullptr;
   BikePortraitLink::renderModel = nullptr;
   g_portraits.clear();
-  DailyBonusScreenLink::dailyBonusTickets = DailyBonusScreenLink::defaultTickets;
 }
 
 namespace {

@@ -6,7 +6,6 @@
 // answers false: a scene without a store simply has nothing to open.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,14 +94,6 @@ struct SettingsScreenLink {
     if (hide) hide();
   }
   static bool opened() { return isOpen && isOpen(); }
-};
-
-// The daily race bonus panel's prizes, as the race pays them: tickets for a
-// daily race won on day 1 to 6. The menu's panel fills them when it wakes;
-// the values here stand until it does, so a race started without the menu pays.
-struct DailyBonusScreenLink {
-  static constexpr std::array<int, 6> defaultTickets{1, 1, 1, 1, 2, 3};
-  static inline std::array<int, 6> dailyBonusTickets = defaultTickets;
 };
 
 // Forgets every hook (a new scene wires its own; tests start clean).

@@ -22,8 +22,11 @@ class KeyValueStore {
   virtual bool hasKey(const std::string& key) const = 0;
   virtual void deleteKey(const std::string& key) = 0;
   virtual void deleteAll() = 0;
-  // Writes what is pending to lasting storage; a no-op for stores that have none.
-  virtual void flush() = 0;
+  // Writes what is pending to lasting storage. True when the changes made so
+  // far are there (stores kept only in memory have nothing to write: true);
+  // false when they could not be written, so a caller that must know a value
+  // is safe (a purchase's goods) can hold on until a later flush succeeds.
+  virtual bool flush() = 0;
   virtual std::vector<std::string> keys() const = 0;
 
  protected:
@@ -50,7 +53,7 @@ class Prefs {
   static bool hasKey(const std::string& k) { return store().hasKey(k); }
   static void deleteKey(const std::string& k) { store().deleteKey(k); }
   static void deleteAll() { store().deleteAll(); }
-  static void flush() { store().flush(); }
+  static bool flush() { return store().flush(); }
 };
 
 }  // namespace engine

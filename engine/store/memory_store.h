@@ -24,7 +24,7 @@ class MemoryStore : public KeyValueStore {
   bool hasKey(const std::string& key) const override;
   void deleteKey(const std::string& key) override;
   void deleteAll() override;
-  void flush() override {}
+  bool flush() override { return true; }
   // Sorted, so callers iterating them see a stable order.
   std::vector<std::string> keys() const override;
 

@@ -482,9 +482,10 @@ void SqliteStore::markDirty(const std::string& key) {
   if (db_) dirty_.insert(key);
 }
 
-void SqliteStore::flush() {
+bool SqliteStore::flush() {
   std::lock_guard lock(mutex_);
-  if (!db_ || (dirty_.empty() && !clearAll_)) return;
+  if (!db_) return false;
+  if (dirty_.empty() && !clearAll_) return true;
   std::string error;
   std::set<std::string> refused;
   bool ok = false;
@@ -499,7 +500,7 @@ void SqliteStore::flush() {
     // run is logged, as the game retries every frame.
     if (failedFlushes_++ == 0)
       log::error("prefs store {}: saving {} change(s) failed ({}); will retry", path_, dirty_.size(), error);
-    return;
+    return false;
   }
   if (failedFlushes_ > 0)
     log::info("prefs store {}: saved again after {} failed attempt(s)", path_, failedFlushes_);
@@ -509,6 +510,8 @@ void SqliteStore::flush() {
     it = refused.count(*it) || dirty_.count(*it) == 0 ? std::next(it) : refusedRows_.erase(it);
   dirty_ = std::move(refused);
   clearAll_ = false;
+  // Rows the file refuses on their own (logged above) cannot be saved by waiting.
+  return true;
 }
 
 bool SqliteStore::writePending(std::string& error, std::set<std::string>& refused) {

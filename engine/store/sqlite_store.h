@@ -36,7 +36,8 @@ class SqliteStore : public KeyValueStore {
   bool hasKey(const std::string& key) const override;
   void deleteKey(const std::string& key) override;
   void deleteAll() override;
-  void flush() override;
+  // False also when no file could be had: nothing is lasting then.
+  bool flush() override;
   std::vector<std::string> keys() const override;
 
   // False when nothing reaches a file: none could be opened, or only for reading.

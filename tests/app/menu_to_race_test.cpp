@@ -97,7 +97,8 @@ TEST(RedlineMenuToRace, ARidersFirstMissionEndsBackOnTheMissionMap) {
   for (int f = 720; f < 2100; f += 120, left = !left)
     script << f << " key down " << (left ? "LeftArrow" : "RightArrow") << "\n"
            << f + 40 << " key up " << (left ? "LeftArrow" : "RightArrow") << "\n";
-  script << "2310 click RaceUI/gameOverScreen/container/box/nextButton\n";
+  script << "2290 click RaceUI/PromotionPopup/container/box/closeButton\n"
+         << "2310 click RaceUI/gameOverScreen/container/box/nextButton\n";
   std::ofstream(dir + "/mission.txt") << script.str();
 
   auto r = runRedline({"--headless", "--fast", "--seed", "12", "--frames", "2400", "--data-dir", dir, "--input-script",

@@ -41,6 +41,7 @@ TEST(RedlineOnlineRace, AThrottleRideAgainstAShippedRunEndsInTheResultsAndKeepsT
   const std::string script = dir + "/throttle.txt";
   std::ofstream(script) << "1 key down UpArrow\n"
                         << "7200 click RaceUI/onlineRaceEnd/clickArea\n"
+                        << "7250 click RaceUI/PromotionPopup/container/box/closeButton\n"
                         << "7300 click RaceUI/gameOverScreen/container/box/homeButton\n";
   auto r = runRedline({"--headless", "--fast", "--seed", "1", "--frames", "7360", "--scene", "game", "--mode",
                        "Multiplayer", "--map", "Village", "--data-dir", dir, "--input-script", script});

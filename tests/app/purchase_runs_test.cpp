@@ -54,7 +54,7 @@ struct Data {
     std::string path = dir + "/buy.txt";
     std::ofstream out(path);
     out << "20 click Canvas/TopBar/container/CoinsButton\n";
-    for (int f : buyFrames) out << f << " click Canvas/storeScreen/container/box/packs/com.zkp.coin_1/buyButton\n";
+    for (int f : buyFrames) out << f << " click Canvas/storeScreen/container/coinsTab/com.zkp.coin_1/buyButton\n";
     return path;
   }
   std::vector<std::string> args(const std::string& store, int frames, const std::string& script, bool fast = true) const {
@@ -111,6 +111,10 @@ TEST(RedlinePurchases, TheStoresAnswerDecidesWhatTheFirstCoinPackGives) {
     if (approved) expected.push_back("SuccessBuycom.zkp.coin_1");
     EXPECT_EQ(d.events(), expected);
     EXPECT_TRUE(d.transactions().empty());
+    // The overlay waits for the store; a refusal says "Cancelled", a delivery closes it.
+    EXPECT_TRUE(inOrder(r.output, {"purchase overlay: waiting for the store",
+                                   approved ? "purchase overlay: closed" : "purchase overlay: failure \"Cancelled\""}))
+        << r.output;
   }
 }
 
@@ -125,6 +129,11 @@ TEST(RedlinePurchases, ADeferredPurchaseLetsTheNextOneInAndIsGrantedTenSecondsLa
     EXPECT_EQ(countOf(r.output, "_purchaseInProgress com.zkp.coin_1"), 2) << r.output;
     EXPECT_EQ(countOf(r.output, "Please wait, purchase in progress"), 0);
     EXPECT_EQ(countOf(r.output, "Purchase deferred: com.zkp.coin_1"), 2);
+    // Each deferral takes the waiting panel away at once, so the second purchase can start.
+    EXPECT_TRUE(inOrder(r.output, {"purchase overlay: waiting for the store", "Purchase deferred: com.zkp.coin_1",
+                                   "purchase overlay: closed", "purchase overlay: waiting for the store",
+                                   "Purchase deferred: com.zkp.coin_1", "purchase overlay: closed"}))
+        << r.output;
     const bool later = frames == 950;
     EXPECT_EQ(d.coins(), later ? 21000 : 1000);
     EXPECT_EQ(d.coinLog().size(), later ? 2u : 0u);

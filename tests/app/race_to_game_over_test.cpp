@@ -53,6 +53,8 @@ TEST(RedlineRaceToGameOver, ThrottleOnlyCrashesLetsTheOfferRunOutIsPaidOnceAndLe
     const std::string script = dir + "/throttle.txt";
     std::ofstream(script) << "# hold the throttle, never steer\n"
                           << "1 key down UpArrow\n"
+                          << "# the results offer a bike first: closed to read them\n"
+                          << kTapFrame - 30 << " click RaceUI/PromotionPopup/container/box/closeButton\n"
                           << kTapFrame << " tap " << kMenuButtonX << " " << kMenuButtonY << "\n";
 
     auto r = runRedline({"--headless", "--fast", "--seed", c.seed, "--frames", std::to_string(kLastFrame), "--scene",

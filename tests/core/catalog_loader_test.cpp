@@ -63,7 +63,8 @@ TEST(CatalogLoader, TheShippedDataPassesAndCoversWhatTheGameNeeds) {
     for (int a = 0; a < enumCount<AccelerationMode>(); ++a)
       EXPECT_NE(findControlMapping(data.controlMappings, static_cast<ControlMode>(c), static_cast<AccelerationMode>(a)),
                 nullptr);
-  EXPECT_FALSE(casePrizeDrawList(data.casePrizes).empty());
+  EXPECT_FALSE(casePrizeDrawList(data.casePrizes.standard).empty());
+  EXPECT_FALSE(casePrizeDrawList(data.casePrizes.premium).empty());
   EXPECT_EQ(data.weatherSlots.size(), 3u);
   // The online win track: three rising thresholds, three rewards for each of maps 0 to 3.
   EXPECT_EQ(data.onlineRewards.firstRewardCount, 10);
@@ -133,10 +134,13 @@ TEST_F(BrokenDataTest, EachBrokenFileIsRefusedWithItsNameAndEntry) {
       {"store.json", [](json& j) { j["ticketPacks"][1]["ticket"] = 0; },
        {"store.json", "ticketPacks[1] \"com.zkp.ticket_2\"", "ticket"}},
       {"store.json", [](json& j) { j["coinPacks"][0]["sku"] = "coins"; }, {"store.json", "coinPacks[0]"}},
-      {"case_prizes.json", [](json& j) { j["prizes"][0]["audioType"] = "KABOOM"; },
-       {"case_prizes.json", "prizes[0]", "KABOOM"}},
-      {"case_prizes.json", [](json& j) { for (auto& p : j["prizes"]) p["realCount"] = 0; },
-       {"case_prizes.json", "realCount"}},
+      {"case_prizes.json", [](json& j) { j["standard"][0]["audioType"] = "KABOOM"; },
+       {"case_prizes.json", "standard[0]", "KABOOM"}},
+      {"case_prizes.json", [](json& j) { for (auto& p : j["standard"]) p["realCount"] = 0; },
+       {"case_prizes.json", "\"standard\"", "realCount"}},
+      {"case_prizes.json", [](json& j) { for (auto& p : j["premium"]) p["realCount"] = 0; },
+       {"case_prizes.json", "\"premium\"", "realCount"}},
+      {"case_prizes.json", [](json& j) { j.erase("premium"); }, {"case_prizes.json", "premium"}},
       {"weather_slots.json", [](json& j) { j["slots"][2]["type"] = "Day"; }, {"weather_slots.json", "slots[2]"}},
       {"control_modes.json", [](json& j) { j["mappings"].erase(j["mappings"].begin() + 7); },
        {"control_modes.json", "JOYSTICK with AUTO"}},
@@ -197,9 +201,9 @@ TEST_F(BrokenDataTest, NumbersOutOfRangeAreRefusedWithTheFileAndEntryNamed) {
   };
   const std::vector<Case> cases = {
       // Three weights of 2^31 - 1 add up past an int and wrap round to a positive total.
-      {"case_prizes.json", everyRealCount("2147483647"), {"case_prizes.json", "prizes[0]", "realCount"}},
+      {"case_prizes.json", everyRealCount("2147483647"), {"case_prizes.json", "standard[0]", "realCount"}},
       {"case_prizes.json", replace("\"realCount\": 30", "\"realCount\": 18446744073709551615"),
-       {"case_prizes.json", "prizes[0]", "realCount"}},
+       {"case_prizes.json", "standard[0]", "realCount"}},
       {"case_prizes.json", replace("\"amount\": 1000", "\"amount\": 1e999"), {"case_prizes.json"}},
       {"weather_slots.json", replace("\"type\": \"Night\"", "\"type\": 1e999"), {"weather_slots.json"}},
       {"weather_slots.json", replace("\"type\": \"Day\"", "\"type\": 3"), {"weather_slots.json", "slots[0]", "type"}},

@@ -338,22 +338,30 @@ TEST_F(MapModeScreenTest, ACareerRaceStartsOnTheMapWithTheRacesWeather) {
   EXPECT_EQ(RaceCatalog::instance()->currentRacingType, RacingType::NormalRacing);
 }
 
-TEST_F(MapModeScreenTest, TheDailyRaceWaitsForItsDay) {
+TEST_F(MapModeScreenTest, TheDailyRaceIsRiddenOnceACalendarDay) {
+  // Won today: the panel counts down to tomorrow's and a start is refused.
+  store.setString("nextBonusDate", "2026-05-01");
+  store.setInt("lastClaimedDailyBonusDayNumber", 2);
   openAt(12);
   mode("Daily");
   ASSERT_TRUE(visible(screen()->dailyContainer));
+  EXPECT_EQ(text(screen()->dailyInfo), "Next daily race in 12:00:00");
+  EXPECT_FALSE(visible(at(kPanels + "dailyContainer/buttonDailyRace")));
   engine::log::Capture log;
-  RaceCatalog::instance()->currentBonusDay = 0;
-  click(kPanels + "dailyContainer/buttonDailyRace");
-  EXPECT_TRUE(log.contains("no daily race for bonus day 0"));
+  screen()->gotoDailyRace();
+  EXPECT_TRUE(log.contains("today's was won already"));
   EXPECT_FALSE(LoadingScreenLink::opened());
   EXPECT_EQ(RaceCatalog::instance()->currentRacingType, RacingType::NormalRacing);
 
-  RaceCatalog::instance()->currentBonusDay = 1;
+  // The next day the third day's race starts.
+  engine::Clock::advance(86400);
+  mode("Racing");
+  mode("Daily");
+  EXPECT_EQ(RaceCatalog::instance()->currentBonusDay, 3);
   click(kPanels + "dailyContainer/buttonDailyRace");
   ASSERT_TRUE(stepUntil([] { return engine::SceneManager::activeSceneName() == "game"; }, 130));
   EXPECT_EQ(RaceCatalog::instance()->currentRacingType, RacingType::DailyRacing);
-  EXPECT_EQ(GameRoot::currentWeatherType, RaceCatalog::instance()->dailyRaces[0].weatherType);
+  EXPECT_EQ(GameRoot::currentWeatherType, RaceCatalog::instance()->dailyRaces[2].weatherType);
 }
 
 }  // namespace

@@ -150,10 +150,17 @@ TEST_F(OnlineWinTrackTest, ACaseRewardIsMarkedOnlyOnceTheCaseScreenOpens) {
     click(kTrack + "/reward2");
     EXPECT_TRUE(CaseOpeningScreen::isOpen());
     EXPECT_TRUE(profile()->isMultiPlayerRewardCollected("1_1"));
-    EXPECT_TRUE(log.contains("free standard case"));
-    CaseOpeningScreen::instance()->hide();
+    EXPECT_TRUE(log.contains("case reel: a video case opens"));
+    EXPECT_TRUE(CaseOpeningScreen::instance()->isBusy);
+  }
+  // The reel holds the screen while it runs: the next reward is taken on a fresh lobby.
+  openLobby();
+  showMap(MapType::Village);
+  {
+    engine::log::Capture log;
     click(kTrack + "/reward3");
-    EXPECT_TRUE(log.contains("free premium case"));
+    EXPECT_TRUE(log.contains("case reel: a premium case opens"));
+    EXPECT_TRUE(CaseOpeningScreen::instance()->isPremiumCase);
     EXPECT_TRUE(profile()->isMultiPlayerRewardCollected("1_2"));
   }
 }

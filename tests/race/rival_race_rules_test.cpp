@@ -68,15 +68,6 @@ TEST(RivalRaceRulesTest, PlacesFollowDistanceAndNoEndedPlaceIsGivenTwice) {
   EXPECT_EQ(R::racePosition(out, 7), 0);
 }
 
-TEST(RivalRaceRulesTest, DailyTicketsByBonusDay) {
-  const std::array<int, 6> table{1, 1, 1, 1, 2, 3};
-  struct Case {
-    int day, tickets;
-  };
-  for (const Case& c : {Case{7, 3}, Case{6, 3}, Case{5, 2}, Case{1, 1}, Case{0, 1}, Case{-4, 1}, Case{40, 3}})
-    EXPECT_EQ(R::dailyTickets(table, c.day), c.tickets) << "day " << c.day;
-}
-
 TEST(RivalRaceRulesTest, BonusOfAWonRace) {
   using B = RaceBonusCondition;
   struct Case {

@@ -15,6 +15,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/promotion_popup.h"
 #include "race/bike_controller.h"
 #include "race/race_session.h"
 #include "race_ui/extra_life_dialog.h"
@@ -164,9 +165,9 @@ TEST_F(RaceEndFlowTest, OfferAndResultsRenderAsReadablePictures) {
   {
     auto d = render("ticket_store_over_the_offer.png");
     ASSERT_NE(d, nullptr);
-    EXPECT_GT(count(*d, 440, 60, 840, 115, kGold), 150) << "the store's title";
-    EXPECT_GT(count(*d, 430, 126, 630, 178, kWhite), 100) << "the other tab's name";
-    EXPECT_GT(count(*d, 890, 196, 1070, 244, kWhite), 100) << "the first pack's price";
+    EXPECT_GT(count(*d, 100, 20, 260, 70, kGold), 150) << "the store's title";
+    EXPECT_GT(count(*d, 200, 100, 380, 150, kWhite), 100) << "the other tab's name";
+    EXPECT_GT(count(*d, 100, 520, 250, 572, kWhite), 100) << "the first pack's price";
     EXPECT_LT(count(*d, 420, 205, 860, 255, kGold), 400) << "the offer's title lies under the store";
   }
   StoreScreenLink::close(false);
@@ -177,6 +178,9 @@ TEST_F(RaceEndFlowTest, OfferAndResultsRenderAsReadablePictures) {
   ASSERT_TRUE(stepUntil([] { return GameOverScreen::isOpen(); }, 8 * 60));
   step(2 * 60);
   auto* screen = GameOverScreen::instance();
+  // The results offer the promotion first; the rider closes it to read them.
+  ASSERT_TRUE(PromotionPopup::isOpen());
+  PromotionPopup::instance()->buttonCloseClicked();
   EXPECT_EQ(screen->totalCoinsLabel->text(), AmountFormat::coins(screen->totalCoins));
   EXPECT_EQ(screen->distanceCoinsLabel->text(), "+" + AmountFormat::coins(screen->distanceCoins));
   EXPECT_TRUE(screen->watchAndMultiplyButton->activeSelf());

@@ -164,6 +164,41 @@ TEST_F(PurchaseManageTest, ADeliveryOfAnotherIdIsGrantedByItsOwnIdAndOnlyOnce) {
   EXPECT_EQ(pendingInFile(), 0u);
 }
 
+// A store that cannot write: everything stays in memory, each flush fails.
+struct UnwritableStore : engine::MemoryStore {
+  bool failing = true;
+  bool flush() override { return !failing; }
+};
+
+TEST_F(PurchaseManageTest, AGrantThatCannotBeSavedLeavesThePurchaseWithTheStore) {
+  UnwritableStore disk;
+  engine::Prefs::use(&disk);
+  engine::log::Capture log;
+  PurchaseManage& m = start(StoreAnswer::Approve);
+  int granted = 0;
+  m.BuyProduct("com.zkp.coin_1", [&] {
+    ++granted;
+    profile->addCoins(10000, CoinTransactionReason::PURCHASE);
+  });
+  runSeconds(2.2);
+  EXPECT_EQ(granted, 1);
+  EXPECT_TRUE(log.contains("granted but not saved yet; left pending with the store"));
+  EXPECT_EQ(pendingInFile(), 1u) << "not finished: a crash now would lose nothing";
+  ASSERT_EQ(appStore->records().size(), 1u);
+  const std::string id = appStore->records()[0].transactionId;
+
+  // The disk takes writes again (the goods and their record saved together): the
+  // store hands the purchase over at the next start, and it is finished without a second grant.
+  disk.failing = false;
+  engine::World::current().clear(true);
+  start(StoreAnswer::Approve);
+  runSeconds(1.1);
+  EXPECT_EQ(pendingInFile(), 0u);
+  EXPECT_EQ(engine::Prefs::getInt(PurchaseManage::grantedKey(id), 0), 1);
+  EXPECT_EQ(profile->coins(), 1000) << "no second grant";
+  engine::Prefs::use(&store);
+}
+
 TEST_F(PurchaseManageTest, ADeliveryWithNoGoodsToGiveIsKeptNotConsumed) {
   // No synced starter pack in this run: its goods are unknown, the transaction stays.
   leftFromEarlierRun("T-starter", "com.starter_pack");

@@ -29,3 +29,14 @@ TEST(NumberTextTest, OneDecimalRoundsHalvesAwayFromZero) {
     EXPECT_EQ(NumberText::oneDecimal(c.value), c.text) << c.value;
   }
 }
+
+TEST(NumberTextTest, CountdownsShowEveryHour) {
+  struct Case {
+    int64_t seconds;
+    const char* text;
+  };
+  for (Case c : {Case{0, "00:00:00"}, Case{59, "00:00:59"}, Case{30 * 3600 + 5 * 60 + 7, "30:05:07"},
+                 Case{49 * 3600 + 12 * 60 + 5, "49:12:05"}, Case{130 * 3600, "130:00:00"}, Case{-5, "00:00:00"}}) {
+    EXPECT_EQ(NumberText::countdown(c.seconds), c.text) << c.seconds;
+  }
+}

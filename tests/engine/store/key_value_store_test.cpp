@@ -369,9 +369,9 @@ TEST(SqliteStore, AFailedFlushIsLoggedAndRetriedWithoutLosingAnything) {
     // Another writer holding the file makes the flush fail.
     RawDb blocker(dir.file("prefs.db"), SQLITE_OPEN_READWRITE);
     blocker.exec("BEGIN IMMEDIATE");
-    store->flush();
+    EXPECT_FALSE(store->flush()) << "a failed flush says so";
     EXPECT_EQ(capture.count("prefs store"), 1);
-    store->flush();
+    EXPECT_FALSE(store->flush());
     EXPECT_EQ(capture.count("prefs store"), 1) << "a run of failures is logged once";
     blocker.exec("ROLLBACK");
   }
@@ -379,9 +379,10 @@ TEST(SqliteStore, AFailedFlushIsLoggedAndRetriedWithoutLosingAnything) {
             (std::vector<std::vector<std::string>>{{"kept"}}));
   EXPECT_EQ(store->getInt("pending"), 2);
 
-  store->flush();
+  EXPECT_TRUE(store->flush());
   EXPECT_EQ(RawDb(dir.file("prefs.db")).query("SELECT key, value FROM prefs"),
             (std::vector<std::vector<std::string>>{{"pending", "2"}}));
+  EXPECT_TRUE(store->flush()) << "nothing pending is nothing lost";
 }
 
 // ---------------------------------------------------------------------------
