@@ -295,7 +295,7 @@ Scenario purchase() {
   // handed over a second after that.
   return {"purchase",
           {"--headless", "--scene", "mainmenu", "--ads", "nofill", "--store", "approve", "--frames", "300"},
-          "20 click Canvas/TopBar/container/CoinsButton\n90 click Canvas/storeScreen/container/box/packs/" +
+          "20 click Canvas/TopBar/container/CoinsButton\n90 click Canvas/storeScreen/container/coinsTab/" +
               std::string(kPack) + "/buyButton\n"};
 }
 
