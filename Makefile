@@ -2,6 +2,9 @@
 BUILD_DIR ?= build
 # The tests' second pass: AddressSanitizer + UndefinedBehaviorSanitizer, -O1, no benchmarks.
 SANITIZE_DIR ?= build-asan
+# The fuzz targets' build: clang, libFuzzer, ASan + UBSan (tools/fuzz.sh).
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Any sanitizer report ends the program with a failure, leaks included (but
@@ -10,7 +13,7 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_
                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan_suppressions.txt:print_suppressions=0
 
-.PHONY: deps configure build run test test-plain test-sanitize bench opponent-runs clean
+.PHONY: deps configure build run test test-plain test-sanitize test-fuzz fuzz soak bench opponent-runs clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -24,9 +27,10 @@ build: configure
 run: build
 	./$(BUILD_DIR)/redline $(ARGS)
 
-# Both passes, one after the other.
+# The passes, one after the other.
 test: test-plain
 	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-fuzz
 
 test-plain: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
@@ -37,12 +41,29 @@ test-sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Each fuzz target a few seconds on its corpus, where clang can build them.
+test-fuzz: deps
+	@rc=0; FUZZ_DIR=$(FUZZ_DIR) JOBS=$(JOBS) bash tools/fuzz.sh --build || rc=$$?; \
+	if [ $$rc -eq 2 ]; then exit 0; elif [ $$rc -ne 0 ]; then exit $$rc; fi; \
+	cd $(FUZZ_DIR) && ctest -L fuzz --output-on-failure -j $(JOBS) --timeout 300
+
+# Every fuzz target for FUZZ_SECONDS (default 60), FUZZ_JOBS (default 4) at a time.
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_DIR=$(FUZZ_DIR) JOBS=$(JOBS) bash tools/fuzz.sh
+
+# A hundred kill trials (the suite runs five): the real game killed with SIGKILL
+# in a race and in a purchase, its data checked after each kill and the next start.
+SOAK_TRIALS ?= 100
+soak: build
+	./$(BUILD_DIR)/kill_trials --binary $(BUILD_DIR)/redline --trials $(SOAK_TRIALS)
+
 # The opponent runs the game ships, ridden again from their recipes by the game's own recorder.
 opponent-runs: build
 	./$(BUILD_DIR)/redline --record-opponents tools/opponent_runs --record-into assets/opponent_runs
 
 bench: build
 	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
+	@bash tools/real_binary_bench.sh $(BUILD_DIR)/redline
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -1,12 +1,16 @@
 #include "core/interface_sounds.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 
 #include "core/sound_synthesis.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace game {
 
@@ -313,21 +317,68 @@ std::vector<std::string> interfaceSoundPaths(SoundEffectId id) {
   return out;
 }
 
-void registerInterfaceSounds() {
-  // The click stands for the whole set: present means every clip was built.
-  if (Resources::get<AudioClip>(interfaceSoundPaths(SoundEffectId::UI_CLICK).front())) return;
+namespace {
+
+using BuiltClips = std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>>;
+
+// Every clip, built without touching the resources: safe on a worker thread.
+BuiltClips buildAll() {
+  BuiltClips out;
   for (int i = 0; i < enumCount<SoundEffectId>(); ++i) {
     const auto id = static_cast<SoundEffectId>(i);
     const auto paths = interfaceSoundPaths(id);
-    for (int v = 0; v < static_cast<int>(paths.size()); ++v) add(paths[static_cast<size_t>(v)], build(id, v, clipName(id, v)));
+    for (int v = 0; v < static_cast<int>(paths.size()); ++v)
+      out.emplace_back(paths[static_cast<size_t>(v)], build(id, v, clipName(id, v)));
   }
   // Menu: Am F C G, calm; case reel: C G Am F, quick and bouncy.
-  add(kMenuMusicPath, music("menu", 96, {{69, 72, 76}, {65, 69, 72}, {72, 76, 79}, {67, 71, 74}}, Waveform::Triangle, 0.3f, false));
-  add(kMiniGameMusicPath,
-      music("minigame", 150, {{72, 76, 79}, {67, 71, 74}, {69, 72, 76}, {65, 69, 72}}, Waveform::Square, 0.16f, true));
+  out.emplace_back(kMenuMusicPath, music("menu", 96, {{69, 72, 76}, {65, 69, 72}, {72, 76, 79}, {67, 71, 74}},
+                                         Waveform::Triangle, 0.3f, false));
+  out.emplace_back(kMiniGameMusicPath, music("minigame", 150, {{72, 76, 79}, {67, 71, 74}, {69, 72, 76}, {65, 69, 72}},
+                                             Waveform::Square, 0.16f, true));
   // Intro: Dm Bb C Am, driving.
-  add(kIntroMusicPath, music("intro", 132, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 60, 64}}, Waveform::Saw, 0.12f, true));
+  out.emplace_back(kIntroMusicPath, music("intro", 132, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 60, 64}},
+                                          Waveform::Saw, 0.12f, true));
+  return out;
+}
+
+// The worker's clips while it builds them; at most one a process.
+std::future<BuiltClips> g_building;
+const bool g_registered = engine::ProcessState::add("InterfaceSounds", [] {
+  if (g_building.valid()) g_building.wait();
+  g_building = {};
+});
+
+bool registered() { return Resources::get<AudioClip>(interfaceSoundPaths(SoundEffectId::UI_CLICK).front()) != nullptr; }
+
+void registerAll(BuiltClips clips) {
+  for (auto& [path, clip] : clips) add(path, std::move(clip));
   engine::log::info("Interface sounds registered");
+}
+
+}  // namespace
+
+void prepareInterfaceSounds() {
+  (void)g_registered;
+  if (g_building.valid() || registered()) return;
+  g_building = std::async(std::launch::async, buildAll);
+}
+
+bool interfaceSoundsPending() {
+  if (!g_building.valid()) return false;
+  if (g_building.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  if (registered()) g_building = {};  // registered by hand meanwhile
+  else registerAll(g_building.get());
+  return false;
+}
+
+void registerInterfaceSounds() {
+  // The click stands for the whole set: present means every clip was built.
+  if (registered()) return;
+  if (g_building.valid()) {
+    registerAll(g_building.get());
+    return;
+  }
+  registerAll(buildAll());
 }
 
 std::vector<SoundBankEntry> defaultInterfacePool() {

@@ -12,8 +12,15 @@
 namespace game {
 
 // Builds and registers every clip once per process; later calls do nothing
-// (unless the resources were cleared, when they register again).
+// (unless the resources were cleared, when they register again). Waits for
+// the clips prepareInterfaceSounds is building rather than building them twice.
 void registerInterfaceSounds();
+// Starts building the clips on a worker thread, so that the boot goes on while
+// they are made (they take a few tenths of a second); no-op once started or done.
+void prepareInterfaceSounds();
+// The worker prepareInterfaceSounds started is still building. Never waits; a
+// worker that is done has its clips registered by this call, on this thread.
+bool interfaceSoundsPending();
 // The resource paths of an id's clip variants, in play order.
 std::vector<std::string> interfaceSoundPaths(SoundEffectId id);
 inline const std::string kMenuMusicPath = "Sounds/Music/menu";

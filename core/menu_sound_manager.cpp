@@ -51,19 +51,32 @@ MenuSoundManager* MenuSoundManager::create(engine::GameObject* parent) {
 
 void MenuSoundManager::awake() {
   g_instance = this;
+  if (!interfaceSoundsPending()) ensureSetUp();
+}
+
+void MenuSoundManager::ensureSetUp() {
+  if (setUp_) return;
+  setUp_ = true;
   if (pool.empty()) pool = defaultInterfacePool();
   if (!menuMusicSource || !miniGameMusicSource) registerInterfaceSounds();
   if (!menuMusicSource) menuMusicSource = musicSource(gameObject(), "menuMusic", kMenuMusicPath);
   if (!miniGameMusicSource) miniGameMusicSource = musicSource(gameObject(), "miniGameMusic", kMiniGameMusicPath);
   for (auto& entry : pool) entry.realTime = true;  // a paused race's buttons still click
   audioList = buildSoundPool(pool, gameObject());
+  if (started_) start();
 }
 
 void MenuSoundManager::start() {
+  started_ = true;
+  if (!setUp_) return;  // the volumes go on when the clips do
   if (auto* profile = PlayerProfile::instance()) {
     musicVolumeChanged(profile->musicVolume());
     sfxVolumeChanged(profile->sfxVolume());
   }
+}
+
+void MenuSoundManager::update() {
+  if (!setUp_ && !interfaceSoundsPending()) ensureSetUp();
 }
 
 void MenuSoundManager::onEnable() {
@@ -78,6 +91,7 @@ void MenuSoundManager::onDestroy() {
 }
 
 bool MenuSoundManager::playFromPool(SoundEffectId id) {
+  ensureSetUp();
   SoundBankEntry* entry = findPooledSound(pool, audioList, id, "Interface sound");
   if (!entry) return false;
   if (entry->length <= 0 || entry->sources.empty()) {
@@ -100,7 +114,10 @@ void MenuSoundManager::sfxVolumeChanged(float v) {
 }
 
 void MenuSoundManager::startMenuMusic() {
-  if (auto* m = instance(); m && m->menuMusicSource) m->menuMusicSource->play();
+  auto* m = instance();
+  if (!m) return;
+  m->ensureSetUp();
+  if (m->menuMusicSource) m->menuMusicSource->play();
 }
 
 void MenuSoundManager::stopMenuMusic() {
@@ -109,7 +126,9 @@ void MenuSoundManager::stopMenuMusic() {
 
 void MenuSoundManager::startMiniGameMusic() {
   auto* m = instance();
-  if (!m || !m->miniGameMusicSource) return;
+  if (!m) return;
+  m->ensureSetUp();
+  if (!m->miniGameMusicSource) return;
   // A fade still running would otherwise stop the music it was just asked to play.
   m->fade_.stop();
   auto* profile = PlayerProfile::instance();

@@ -48,14 +48,23 @@ class MenuSoundManager : public engine::Component {
   void sfxVolumeChanged(float v);
   bool fading() const { return fade_.running(); }
 
+  // Set up: its sources and pool hold the clips. While the boot's worker still
+  // builds them the manager waits in the frame loop; anything played first
+  // waits for them instead.
+  bool setUp() const { return setUp_; }
+
   void awake() override;
   void start() override;
+  void update() override;
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
 
  private:
+  void ensureSetUp();
   engine::Routine fadeOutMiniGameMusic();
+  bool setUp_ = false;
+  bool started_ = false;
   engine::RoutineHandle fade_;
   engine::SubscriptionSet subscriptions_;
 };

@@ -335,11 +335,14 @@ engine::Routine SyncedSettings::SyncWithWebEnumerator(SyncType syncType) {
     engine::log::warn("Settings sync failed: {}", result->has_value() ? (*result)->error : "request dropped");
     co_return;
   }
-  const std::string& body = (*result)->body;
+  DealSyncReply((*result)->body, syncType);
+}
+
+void SyncedSettings::DealSyncReply(const std::string& body, SyncType syncType) {
   if (SyncResponse::tooDeep(body)) {
     engine::log::error("Settings sync reply refused: it nests deeper than {} levels ({} bytes)", SyncResponse::kMaxDepth,
                        body.size());
-    co_return;
+    return;
   }
   const PlayerProfile* asking = PlayerProfile::instance();
   const std::string storedPass = asking ? asking->pass() : "";

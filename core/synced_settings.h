@@ -109,6 +109,10 @@ class SyncedSettings {
   void SyncWithWeb(SyncType syncType);
   static engine::Routine WaitAndSync(SyncType syncType);
   static engine::Routine SyncWithWebEnumerator(SyncType syncType);
+  // A reply's body as a sync hands it over: the settings to the cache and the
+  // current root, the user id and pass to the profile; anything unfit is
+  // refused with a log line.
+  static void DealSyncReply(const std::string& body, SyncType syncType);
   // The request form: 24 fields in the server's order, "cars[]" repeated.
   static FormFields FormData(SyncType syncType);
 

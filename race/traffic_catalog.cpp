@@ -128,9 +128,11 @@ void TrafficCatalog::registerRosterTemplates() {
       if (name.empty() || engine::Resources::exists("Traffic/" + name)) continue;
       // The model's own data, so the rival looks like its model; only the object takes the roster's name.
       const TrafficVehicleData data = *(*models)[pick % models->size()];
-      engine::Resources::registerPrefab("Traffic/" + name, [data, name](engine::GameObject* parent) {
+      // A copy to capture: clang before 16 cannot capture a structured binding.
+      const std::string rosterName = name;
+      engine::Resources::registerPrefab("Traffic/" + name, [data, rosterName](engine::GameObject* parent) {
         auto* object = build(data, parent);
-        object->setName(name);
+        object->setName(rosterName);
         return object;
       });
     }

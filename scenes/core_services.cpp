@@ -19,7 +19,8 @@ namespace {
 // once per scene, living with it like every other screen object: a question
 // left open must not carry into the next scene with actions bound to the last.
 void ensureInterfaceKit() {
-  registerInterfaceSounds();
+  // Made on a worker while the boot waits; the manager takes them when they are done.
+  prepareInterfaceSounds();
   MessagePopup::registerTemplate();
   if (!MenuSoundManager::instance()) MenuSoundManager::create();
   if (!MessagePopup::instance()) engine::Resources::instantiate(MessagePopup::kTemplatePath);

@@ -299,6 +299,8 @@ void buildScenarioScene() {
   intro->loadingGO = loading;
   intro->blackScreen = black;
   intro->anim = anim;
+  // Started straight from the command line the clips may still be on the boot's worker.
+  registerInterfaceSounds();
   intro->music = loopingSource(directorGo, "music", kIntroMusicPath);
   if (auto* p = PlayerProfile::instance()) intro->music->setVolume(p->musicVolume());
   intro->carAudio = model ? loopingSource(directorGo, "carAudio", "Sounds/Car/" + model->engineSoundID + "_on") : nullptr;

@@ -42,7 +42,6 @@ using B = UiBuild;
 namespace {
 
 const Color kBand{0.05f, 0.06f, 0.08f, 0.82f};
-constexpr float kStripHeight = MapModeSprites::stripHeight;
 // The panels' column runs from under the map tabs to the bottom edge: 544 high
 // at 1280x720, 452 in a 21:9 window's shorter canvas. Their contents keep to
 // the top 360 and the main button to the bottom 92.

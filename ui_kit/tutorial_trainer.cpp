@@ -487,6 +487,7 @@ GameObject* TutorialTrainer::build(GameObject* parent) {
   engine::RectTransform::of(root)->stretch();
   if (!parent) root->addComponent<engine::Canvas>()->sortingOrder = 80;  // over the menu's screens
   auto* t = root->addComponent<TutorialTrainer>();
+  registerInterfaceSounds();  // may still be on the boot's worker when a scene starts straight away
   if (auto clip = engine::Resources::get<engine::AudioClip>(interfaceSoundPaths(SoundEffectId::UI_MINIGAMETICK).front()))
     t->printSound = clip;
 

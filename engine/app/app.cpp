@@ -64,6 +64,11 @@ void App::runFrame() {
   world.runScheduled();
   world.lateUpdate();
   backend_->render();
+  if (SceneManager::activeSceneName() != drawnScene_) {
+    drawnScene_ = SceneManager::activeSceneName();
+    log::debug("First frame of scene \"{}\" drawn {:.3f} s after the start", drawnScene_,
+               std::chrono::duration<double>(clock::now() - started_).count());
+  }
   world.endOfFrame();
   world.processDestroys();
   Prefs::flush();

@@ -55,6 +55,7 @@ class App {
   int exitCode_ = 0;
   bool paused_ = false;
   std::chrono::steady_clock::time_point started_, lastFrame_;
+  std::string drawnScene_;  // the scene whose first frame was last logged (a boot timer reads it)
 };
 
 }  // namespace engine

@@ -12,7 +12,12 @@
 
 namespace engine {
 namespace {
-std::string g_path;
+// Made on first use: a caller's static initialiser may set the folder before
+// this file's statics are constructed.
+std::string& folderPath() {
+  static std::string path;
+  return path;
+}
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
@@ -28,11 +33,12 @@ std::string DataFolder::resolve(const std::string& fromFlag) {
 }
 
 const std::string& DataFolder::path() {
-  if (g_path.empty()) g_path = resolve("");
-  return g_path;
+  std::string& p = folderPath();
+  if (p.empty()) p = resolve("");
+  return p;
 }
 
-void DataFolder::set(const std::string& p) { g_path = p; }
+void DataFolder::set(const std::string& p) { folderPath() = p; }
 
 std::string DataFolder::file(const std::string& name) {
   ensure(path());

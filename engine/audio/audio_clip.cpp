@@ -1,13 +1,15 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-uint64_t g_nextId = 1;
+// Clips are made on worker threads too (the interface sounds at boot).
+std::atomic<uint64_t> g_nextId{1};
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)

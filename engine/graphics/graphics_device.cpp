@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/graphics/png_file.h"
@@ -20,6 +21,36 @@ void GraphicsDevice::makeCurrent(GraphicsDevice& device) {
   g_currentLife = device.lifetime();
 }
 
+bool GraphicsDevice::softwareOpenGl(const std::string& glRenderer) {
+  std::string name = glRenderer;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+    if (name.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+namespace {
+
+// GL_RENDERER of the OpenGL context an accelerated renderer just made current; empty for none.
+std::string openGlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0 ||
+      !SDL_GL_GetCurrentContext())
+    return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool rendererChosenByUser() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && *driver;
+}
+
+}  // namespace
+
 std::unique_ptr<GraphicsDevice> GraphicsDevice::createWindow(const std::string& title, int w, int h, bool fullscreen,
                                                              std::string& error) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -27,12 +58,30 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::createWindow(const std::string& 
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  auto makeWindow = [&] { return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags); };
+  SDL_Window* window = makeWindow();
   if (!window) {
     error = SDL_GetError();
     return nullptr;
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer && !rendererChosenByUser()) {
+    if (const std::string gl = openGlRendererName(renderer); softwareOpenGl(gl)) {
+      // A window of its own, without the OpenGL one's context, whose picture
+      // reaches the screen straight (X11's shared memory) rather than as a
+      // texture drawn by that same software OpenGL.
+      log::info("The OpenGL driver draws in software ({}): the game draws with its own rasteriser", gl);
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+      SDL_DestroyWindow(window);
+      if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      window = makeWindow();
+      if (!window) {
+        error = SDL_GetError();
+        return nullptr;
+      }
+    }
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = SDL_GetError();
@@ -96,6 +145,33 @@ void GraphicsDevice::clear(const Color& c) {
 
 void GraphicsDevice::present() {
   if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+bool GraphicsDevice::lockPixels(Pixels& out) {
+  if (!software_ || locked_) return false;
+  SDL_Surface* surface = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!surface || !surface->format || surface->pitch % 4 != 0) return false;
+  const Uint32 format = surface->format->format;
+  const bool argb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  if (!argb && format != SDL_PIXELFORMAT_RGBA32) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != surface->w || h != surface->h) return false;
+  // Queued drawing (a clear) would otherwise land on the picture after it is drawn.
+  if (SDL_RenderFlush(renderer_) != 0) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  locked_ = surface;
+  out.data = static_cast<uint32_t*>(surface->pixels);
+  out.width = surface->w;
+  out.height = surface->h;
+  out.pitch = surface->pitch / 4;
+  out.argb = argb;
+  return true;
+}
+
+void GraphicsDevice::unlockPixels() {
+  if (!locked_) return;
+  if (SDL_MUSTLOCK(locked_)) SDL_UnlockSurface(locked_);
+  locked_ = nullptr;
 }
 
 std::vector<uint8_t> GraphicsDevice::readPixels() const {

@@ -19,7 +19,11 @@ namespace engine {
 
 class GraphicsDevice {
  public:
-  // A resizable window with an accelerated renderer when there is one, else software.
+  // A resizable window with an accelerated renderer when there is one, else
+  // software. An OpenGL driver that draws in software itself (llvmpipe,
+  // softpipe, swrast: a machine without a graphics card) counts as none: SDL's
+  // software renderer with the engine's rasteriser is several times faster
+  // there. SDL_RENDER_DRIVER, when set, chooses instead.
   // Null with `error` set when no display can be opened.
   static std::unique_ptr<GraphicsDevice> createWindow(const std::string& title, int width, int height,
                                                       bool fullscreen, std::string& error);
@@ -35,6 +39,8 @@ class GraphicsDevice {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   bool offscreen() const { return surface_ != nullptr; }
+  // Whether an OpenGL driver's name (GL_RENDERER) is that of one drawing in software.
+  static bool softwareOpenGl(const std::string& glRenderer);
   // Whether SDL draws in software (off-screen, or a window without a graphics card).
   bool software() const { return software_; }
   int width() const;   // output size in pixels
@@ -42,6 +48,19 @@ class GraphicsDevice {
 
   void clear(const Color& color);
   void present();
+
+  // The picture a software device shows, open for drawing on the CPU (the
+  // scene's rasteriser draws straight into it: no copy between it and the
+  // screen but the one that presents it). What SDL has queued is drawn first.
+  struct Pixels {
+    uint32_t* data = nullptr;
+    int width = 0, height = 0;
+    int pitch = 0;      // in pixels
+    bool argb = false;  // ARGB8888 (or XRGB8888) words; else RGBA32
+  };
+  // False on an accelerated device or a surface in another format; then draw through SDL.
+  bool lockPixels(Pixels& out);
+  void unlockPixels();
   // The current picture as RGBA bytes, row by row from the top.
   std::vector<uint8_t> readPixels() const;
   Color pixel(int x, int y) const;  // one pixel of the current picture (tests)
@@ -57,6 +76,7 @@ class GraphicsDevice {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
+  SDL_Surface* locked_ = nullptr;  // by lockPixels
   bool software_ = false;
 };
 

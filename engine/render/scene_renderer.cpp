@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -155,9 +158,16 @@ struct Frame {
   std::vector<float> depths;  // each vertex's camera depth
   std::vector<RasterImage> levels;  // the smaller copies of the sources' textures
   std::vector<DrawTriangle> tris;
+  std::vector<DrawTriangle> sortedTris;         // the sort's scratch
+  std::vector<uint32_t> sortKeys, sortedKeys;  // each triangle's depth as sortable bits
   std::vector<DrawSource> sources;
   std::vector<int> indices;
   std::vector<uint32_t> owners;  // the rasteriser's, per pixel
+  // The rasteriser's two passes (indices into tris): opaque nearest first, the
+  // others farthest first; the bands of rows each triangle reaches.
+  std::vector<uint32_t> firstPass, overPass;
+  std::vector<uint32_t> triBands;
+  std::vector<int64_t> bandShaded;
   // Kept for all the cameras of one frame: the scene does not move while it is drawn.
   std::vector<const MeshRenderer*> drawn;  // the active ones
   FrameMemo<Matrix4x4> worlds;  // of each transform
@@ -170,6 +180,24 @@ Frame g_frame;
 bool g_inRender = false;  // inside render(): the memos of the frame stay valid across its cameras
 SceneRenderer::Stats g_stats;
 SceneRenderer::Fill g_fill = SceneRenderer::Fill::Automatic;
+int g_fillThreads = 0;  // 0: one per core
+std::unique_ptr<WorkerPool> g_pool;
+
+// Threads the fill is spread over now.
+int fillThreadCount() {
+  return g_fillThreads > 0 ? std::min(g_fillThreads, WorkerPool::kMaxThreads) : WorkerPool::threadsForThisMachine();
+}
+
+// The pool the fill is shared out on, made on first use; fewer threads asked
+// for later only take fewer bands, so a pool is not made again for them.
+WorkerPool& fillPool() {
+  if (!g_pool || g_pool->threads() < fillThreadCount()) {
+    g_pool.reset();
+    g_pool = std::make_unique<WorkerPool>(fillThreadCount());
+  }
+  return *g_pool;
+}
+
 std::vector<Canvas> g_canvases;
 int g_canvasClock = 0;
 
@@ -285,6 +313,7 @@ int levelFor(const SDL_Vertex* v, const Texture& texture) {
 }
 
 void pushTriangle(Frame& f, float depth, uint32_t source, const SDL_Vertex* v, const float* z) {
+  if (!std::isfinite(depth)) return;  // nowhere in the order: it could not be sorted
   DrawTriangle t{depth, static_cast<uint32_t>(f.verts.size()), source};
   if (!f.rasterize && f.sources[source].texture) t.level = levelFor(v, *f.sources[source].texture);
   f.tris.push_back(t);
@@ -569,8 +598,55 @@ void clearBackground(Frame& f) {
   }
 }
 
+// Faces at the same depth keep the order they were gathered in (by mesh, then
+// face), so which one shows does not change from one frame to the next: a
+// stable sort by depth, farthest first, on the bits of the depth (a radix sort,
+// a few passes over the faces whatever their number).
 void sortFarToNear(Frame& f) {
-  std::sort(f.tris.begin(), f.tris.end(), [](const DrawTriangle& a, const DrawTriangle& b) { return a.depth > b.depth; });
+  auto& tris = f.tris;
+  const size_t n = tris.size();
+  if (n < 2) return;
+  // Depths are finite: their bits, sign folded, order as the numbers do; turned
+  // over, farthest first.
+  auto key = [](float depth) {
+    uint32_t u;
+    std::memcpy(&u, &depth, sizeof u);
+    u = (u & 0x80000000u) ? ~u : u | 0x80000000u;
+    return ~u;
+  };
+  if (n < 64) {
+    std::stable_sort(tris.begin(), tris.end(),
+                     [&](const DrawTriangle& a, const DrawTriangle& b) { return key(a.depth) < key(b.depth); });
+    return;
+  }
+  constexpr int kBits = 11, kBuckets = 1 << kBits, kPasses = 3;  // 11 + 11 + 10 bits
+  std::array<std::array<uint32_t, kBuckets>, kPasses> counts{};
+  f.sortKeys.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t k = key(tris[i].depth);
+    f.sortKeys[i] = k;
+    for (int p = 0; p < kPasses; ++p) ++counts[static_cast<size_t>(p)][(k >> (p * kBits)) & (kBuckets - 1)];
+  }
+  f.sortedTris.resize(n);
+  f.sortedKeys.resize(n);
+  for (int p = 0; p < kPasses; ++p) {
+    auto& c = counts[static_cast<size_t>(p)];
+    if (c[(f.sortKeys[0] >> (p * kBits)) & (kBuckets - 1)] == n) continue;  // every key alike in these bits
+    uint32_t at = 0;
+    for (uint32_t& count : c) {
+      const uint32_t here = count;
+      count = at;
+      at += here;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t k = f.sortKeys[i];
+      const uint32_t to = c[(k >> (p * kBits)) & (kBuckets - 1)]++;
+      f.sortedKeys[to] = k;
+      f.sortedTris[to] = tris[i];
+    }
+    f.sortKeys.swap(f.sortedKeys);
+    tris.swap(f.sortedTris);
+  }
 }
 
 void drawGeometry(Frame& f) {
@@ -640,64 +716,138 @@ Canvas* lockCanvas(Frame& f, void** pixels, int* pitch) {
   return nullptr;
 }
 
-// Paints the camera's picture on the CPU and copies it onto the target.
-void drawRasterized(Frame& f, Canvas& canvas, void* raw, int pitch, RenderTexture* target) {
+// Rows a band of the fill covers at least; fewer threads than cores' worth of
+// bands leaves some threads idle while one finishes a busy band.
+constexpr int kMinBandRows = 8;
+constexpr int kBandsPerThread = 3;
+
+// The bands of rows a triangle may reach, first << 16 | last (a row over at
+// either end: the rasteriser clips to the band's rows anyway); none, first >
+// last, for one off the picture or with a corner that is not a number.
+uint32_t bandsReached(const SDL_Vertex* v, int bandRows, int height, int bands) {
+  const float lo = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+  const float hi = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+  if (!(lo < static_cast<float>(height) + 1) || !(hi > -1)) return 1u << 16;
+  const int top = static_cast<int>(std::max(lo, 0.0f)), bottom = static_cast<int>(std::min(hi, static_cast<float>(height)));
+  const int first = std::max(0, top - 1) / bandRows, last = std::min(bands - 1, (bottom + 1) / bandRows);
+  return static_cast<uint32_t>(first) << 16 | static_cast<uint32_t>(last);
+}
+
+// Where the rasteriser paints a camera's picture: the device's own pixels (the
+// window's surface, the off-screen one), or a canvas copied onto the target.
+struct Paint {
+  uint32_t* pixels = nullptr;
+  int pitch = 0;  // in pixels
+  PixelOrder order = PixelOrder::Rgba;
+  Canvas* canvas = nullptr;  // null: painting in place
+};
+
+// Paints the camera's picture on the CPU, in bands of rows spread over the
+// fill's threads.
+void drawRasterized(Frame& f, const Paint& paint) {
   SDL_Renderer* r = f.device->renderer();
   const int w = static_cast<int>(f.width), h = static_cast<int>(f.height);
-  auto* pixels = static_cast<uint32_t*>(raw);
-  TriangleRasterizer raster(pixels, w, h, pitch / 4);
+  uint32_t* pixels = paint.pixels;
   const Camera& cam = *f.camera;
-  if (cam.clearFlags == CameraClearFlags::SolidColor) {
-    SDL_Color bg = toSdl(cam.backgroundColor);
-    raster.clear(bg.r, bg.g, bg.b, bg.a);
-  } else if (cam.clearFlags == CameraClearFlags::Skybox) {
-    SDL_Color hz = toSdl(RenderSettings::skyHorizonColor());
-    raster.clear(hz.r, hz.g, hz.b, 255);
-    float y = horizonY(f);
-    auto g = skyQuad(f, y);
-    if (y > 0) {
-      raster.draw(g[0], g[1], g[2], nullptr);
-      raster.draw(g[0], g[2], g[3], nullptr);
-    }
-  } else if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch) != 0) {
+  bool overBlack = false;
+  // In place the picture drawn so far is there already; a canvas reads it back.
+  if (paint.canvas && cam.clearFlags != CameraClearFlags::SolidColor && cam.clearFlags != CameraClearFlags::Skybox &&
+      SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, paint.pitch * 4) != 0) {
     // Drawn over what the target holds: without it, over black.
     log::error("Cannot read back the picture to draw the scene over: {}", SDL_GetError());
-    raster.clear(0, 0, 0, 255);
+    overBlack = true;
   }
+  const auto started = std::chrono::steady_clock::now();
   sortFarToNear(f);
   // The painter's picture with each pixel shaded about once: opaque triangles
   // nearest first, each only where nothing nearer drew, then the see-through
   // ones far to near over whatever opaque one lies behind them.
-  raster.useOwners(f.owners);
   auto opaque = [&](const DrawTriangle& t) {
     const SDL_Vertex* v = &f.verts[t.first];
     return f.sources[t.source].opaque && v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255;
   };
   for (DrawSource& s : f.sources)
     if (s.texels.smallerCount > 0) s.texels.smaller = &f.levels[s.firstLevel];
-  const float* depths = f.camera->orthographic ? nullptr : f.depths.data();  // straight mapping is exact there
   const auto n = static_cast<uint32_t>(f.tris.size());
-  for (uint32_t i = n; i-- > 0;) {
-    const DrawTriangle& t = f.tris[i];
-    if (!opaque(t)) continue;
-    const DrawSource& s = f.sources[t.source];
-    const SDL_Vertex* v = &f.verts[t.first];
-    raster.drawFirst(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1, depths ? depths + t.first : nullptr);
-  }
-  for (uint32_t i = 0; i < n; ++i) {
-    const DrawTriangle& t = f.tris[i];
-    if (opaque(t)) continue;
-    const DrawSource& s = f.sources[t.source];
-    const SDL_Vertex* v = &f.verts[t.first];
-    raster.drawOver(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1, depths ? depths + t.first : nullptr);
-  }
-  g_stats.shadedPixels += raster.shadedPixels();
-  // Kept for materials that show this texture later in the frame (render textures are RGBA).
-  if (target) target->keepPixels(static_cast<const uint8_t*>(raw), pitch);
-  SDL_UnlockTexture(canvas.texture);
-  SDL_RenderCopy(r, canvas.texture, nullptr, nullptr);
-  ++g_stats.batches;
+  const int threads = fillThreadCount();
+  const int bands = threads <= 1 ? 1 : std::clamp(h / kMinBandRows, 1, threads * kBandsPerThread);
+  const int bandRows = (h + bands - 1) / bands;
+  f.firstPass.clear();
+  f.overPass.clear();
+  for (uint32_t i = n; i-- > 0;)
+    if (opaque(f.tris[i])) f.firstPass.push_back(i);
+  for (uint32_t i = 0; i < n; ++i)
+    if (!opaque(f.tris[i])) f.overPass.push_back(i);
+  f.triBands.resize(n);
+  if (bands > 1)
+    for (uint32_t i = 0; i < n; ++i) f.triBands[i] = bandsReached(&f.verts[f.tris[i].first], bandRows, h, bands);
+  f.bandShaded.assign(static_cast<size_t>(bands), 0);
+  f.owners.resize(static_cast<size_t>(w) * h);
+  const float* depths = f.camera->orthographic ? nullptr : f.depths.data();  // straight mapping is exact there
+  const bool sky = cam.clearFlags == CameraClearFlags::Skybox;
+  const SDL_Color background = toSdl(cam.backgroundColor), horizon = toSdl(RenderSettings::skyHorizonColor());
+  const float skyY = sky ? horizonY(f) : 0.0f;
+  const auto skyCorners = skyQuad(f, skyY);
+
+  auto fillBand = [&](int b) {
+    TriangleRasterizer raster(pixels, w, h, paint.pitch, paint.order);
+    raster.limitRows(b * bandRows, (b + 1) * bandRows);
+    if (cam.clearFlags == CameraClearFlags::SolidColor) {
+      raster.clear(background.r, background.g, background.b, background.a);
+    } else if (sky) {
+      raster.clear(horizon.r, horizon.g, horizon.b, 255);
+      if (skyY > 0) {
+        raster.draw(skyCorners[0], skyCorners[1], skyCorners[2], nullptr);
+        raster.draw(skyCorners[0], skyCorners[2], skyCorners[3], nullptr);
+      }
+    } else if (overBlack) {
+      raster.clear(0, 0, 0, 255);
+    }
+    raster.useOwners(f.owners.data());
+    const auto band = static_cast<uint32_t>(b);
+    auto outside = [&](uint32_t i) {
+      const uint32_t reached = f.triBands[i];
+      return bands > 1 && (band < reached >> 16 || band > (reached & 0xFFFF));
+    };
+    for (uint32_t i : f.firstPass) {
+      if (outside(i)) continue;
+      const DrawTriangle& t = f.tris[i];
+      const DrawSource& s = f.sources[t.source];
+      const SDL_Vertex* v = &f.verts[t.first];
+      raster.drawFirst(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1, depths ? depths + t.first : nullptr);
+    }
+    for (uint32_t i : f.overPass) {
+      if (outside(i)) continue;
+      const DrawTriangle& t = f.tris[i];
+      const DrawSource& s = f.sources[t.source];
+      const SDL_Vertex* v = &f.verts[t.first];
+      raster.drawOver(v[0], v[1], v[2], s.texels.rgba ? &s.texels : nullptr, i + 1, depths ? depths + t.first : nullptr);
+    }
+    f.bandShaded[static_cast<size_t>(b)] = raster.shadedPixels();
+  };
+  const auto filling = std::chrono::steady_clock::now();
+  if (bands > 1) fillPool().run(bands, fillBand);
+  else fillBand(0);
+  const auto filled = std::chrono::steady_clock::now();
+  for (int64_t shaded : f.bandShaded) g_stats.shadedPixels += shaded;
+  g_stats.sortMs += std::chrono::duration<double, std::milli>(filling - started).count();
+  g_stats.fillMs += std::chrono::duration<double, std::milli>(filled - filling).count();
+  g_stats.fillBands = std::max(g_stats.fillBands, bands);
   g_stats.triangles += static_cast<int>(f.tris.size());
+}
+
+// The picture painted, shown: a canvas is copied onto the camera's target, and
+// kept for materials that show that texture later in the frame (render
+// textures are RGBA); pixels painted in place are let go.
+void finishPaint(Frame& f, const Paint& paint, RenderTexture* target) {
+  if (!paint.canvas) {
+    f.device->unlockPixels();
+    return;
+  }
+  if (target) target->keepPixels(reinterpret_cast<const uint8_t*>(paint.pixels), paint.pitch * 4);
+  SDL_UnlockTexture(paint.canvas->texture);
+  SDL_RenderCopy(f.device->renderer(), paint.canvas->texture, nullptr, nullptr);
+  ++g_stats.batches;
 }
 
 }  // namespace
@@ -710,6 +860,9 @@ const SceneRenderer::Stats& SceneRenderer::lastStats() { return g_stats; }
 
 void SceneRenderer::setFill(Fill fill) { g_fill = fill; }
 SceneRenderer::Fill SceneRenderer::fill() { return g_fill; }
+
+void SceneRenderer::setFillThreads(int threads) { g_fillThreads = std::max(0, threads); }
+int SceneRenderer::fillThreads() { return fillThreadCount(); }
 
 std::string SceneRenderer::rendererName(const GraphicsDevice& device, bool* accelerated) {
   SDL_RendererInfo info{};
@@ -776,12 +929,24 @@ void SceneRenderer::renderCamera(Camera& camera, GraphicsDevice& device) {
     f.lights.push_back(vl);
   }
 
-  Canvas* canvas = nullptr;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (f.rasterize) {
-    canvas = lockCanvas(f, &pixels, &pitch);
-    f.rasterize = canvas != nullptr;
+  Paint paint;
+  GraphicsDevice::Pixels own;
+  if (f.rasterize && !camera.targetTexture && device.lockPixels(own)) {
+    if (own.width == w && own.height == h) {
+      paint.pixels = own.data;
+      paint.pitch = own.pitch;
+      paint.order = own.argb ? PixelOrder::Argb : PixelOrder::Rgba;
+    } else {
+      device.unlockPixels();
+    }
+  }
+  if (f.rasterize && !paint.pixels) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    paint.canvas = lockCanvas(f, &pixels, &pitch);
+    paint.pixels = static_cast<uint32_t*>(pixels);
+    paint.pitch = pitch / 4;
+    f.rasterize = paint.canvas != nullptr;
   }
   f.tris.clear();
   f.verts.clear();
@@ -796,8 +961,9 @@ void SceneRenderer::renderCamera(Camera& camera, GraphicsDevice& device) {
   for (const MeshRenderer* r : f.drawn) collectMesh(f, *r);
   for (const ParticleSystem* p : ParticleSystem::all())
     if (p->isActiveAndEnabled()) collectParticles(f, *p);
-  if (canvas) {
-    drawRasterized(f, *canvas, pixels, pitch, camera.targetTexture.get());
+  if (f.rasterize) {
+    drawRasterized(f, paint);
+    finishPaint(f, paint, camera.targetTexture.get());
   } else {
     clearBackground(f);
     drawGeometry(f);

@@ -3,7 +3,8 @@
 // and far planes, shaded flat (ambient plus lights, emission on top), fogged per
 // vertex, projected, sorted far to near and filled. Particles are camera-facing
 // quads. A software renderer gets the triangles filled by the engine's own
-// rasteriser into one texture (SDL's software geometry is several times slower);
+// rasteriser into one texture (SDL's software geometry is several times slower),
+// each camera's picture in bands of rows drawn side by side on worker threads;
 // an accelerated one gets them as SDL_RenderGeometry batches.
 #pragma once
 
@@ -29,6 +30,10 @@ class SceneRenderer {
     int particles = 0;
     int batches = 0;     // SDL draw calls for the triangles
     long long shadedPixels = 0;  // by the rasteriser (overdraw)
+    // The rasteriser's work for every camera, in milliseconds: putting the
+    // triangles in order and in bands, then filling the pixels.
+    double sortMs = 0, fillMs = 0;
+    int fillBands = 0;           // the most bands of rows one camera's fill was split into
   };
   static const Stats& lastStats();
 
@@ -37,6 +42,10 @@ class SceneRenderer {
   enum class Fill { Automatic, Geometry, Rasterizer };
   static void setFill(Fill fill);
   static Fill fill();
+  // Threads the rasteriser's fill is spread over: 0 (the default) one per core,
+  // 1 the drawing thread alone. The picture is the same whatever the number.
+  static void setFillThreads(int threads);
+  static int fillThreads();  // in use
 
   // The SDL renderer's name ("software", "opengl", ...) and whether it is accelerated.
   static std::string rendererName(const GraphicsDevice& device, bool* accelerated = nullptr);

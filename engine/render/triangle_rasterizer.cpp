@@ -34,15 +34,20 @@ constexpr double kStraight = 0.5;
 // The full texture and the smaller copies a perspective triangle may sample.
 constexpr int kMaxLevels = 16;
 
-// Where the bytes of an RGBA pixel sit in its 32-bit word.
+// Where the channels of a pixel sit in its 32-bit word: RGBA bytes (textures
+// and SDL_PIXELFORMAT_RGBA32), or ARGB8888, a window's usual format.
 constexpr bool kLittle = SDL_BYTEORDER == SDL_LIL_ENDIAN;
-constexpr int kR = kLittle ? 0 : 24, kG = kLittle ? 8 : 16, kB = kLittle ? 16 : 8, kA = kLittle ? 24 : 0;
-
-uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return (r << kR) | (g << kG) | (b << kB) | (a << kA); }
-uint32_t red(uint32_t p) { return (p >> kR) & 255; }
-uint32_t green(uint32_t p) { return (p >> kG) & 255; }
-uint32_t blue(uint32_t p) { return (p >> kB) & 255; }
-uint32_t alpha(uint32_t p) { return (p >> kA) & 255; }
+template <bool argb>
+struct Order {
+  static constexpr int kR = argb ? 16 : kLittle ? 0 : 24, kG = argb ? 8 : kLittle ? 8 : 16,
+                       kB = argb ? 0 : kLittle ? 16 : 8, kA = argb ? 24 : kLittle ? 24 : 0;
+  static uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return (r << kR) | (g << kG) | (b << kB) | (a << kA); }
+  static uint32_t red(uint32_t p) { return (p >> kR) & 255; }
+  static uint32_t green(uint32_t p) { return (p >> kG) & 255; }
+  static uint32_t blue(uint32_t p) { return (p >> kB) & 255; }
+  static uint32_t alpha(uint32_t p) { return (p >> kA) & 255; }
+};
+using Texel = Order<false>;
 
 // x / 255 for x up to 255 * 255, without a multiply.
 uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -52,18 +57,20 @@ uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 uint32_t whole(int32_t v) { return static_cast<uint32_t>(std::max(v, 0)) >> kFrac; }
 
 // SDL_BLENDMODE_BLEND as SDL computes it for a textured triangle.
+template <class O>
 [[gnu::always_inline]] inline uint32_t blendTexel(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
   uint32_t keep = 255 - a;
-  return pack(div255(r * a) + div255(keep * red(dst)), div255(g * a) + div255(keep * green(dst)),
-              div255(b * a) + div255(keep * blue(dst)), a + div255(keep * alpha(dst)));
+  return O::pack(div255(r * a) + div255(keep * O::red(dst)), div255(g * a) + div255(keep * O::green(dst)),
+                 div255(b * a) + div255(keep * O::blue(dst)), a + div255(keep * O::alpha(dst)));
 }
 
 // And as it blends an untextured one: through a scratch surface whose blit
 // scales by 256ths (so a half-covered opaque pixel keeps alpha 253, as in SDL).
+template <class O>
 [[gnu::always_inline]] inline uint32_t blendFill(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
   uint32_t keep = 255 - a;
-  return pack(((r * a) >> 8) + ((keep * red(dst)) >> 8), ((g * a) >> 8) + ((keep * green(dst)) >> 8),
-              ((b * a) >> 8) + ((keep * blue(dst)) >> 8), ((255 * a) >> 8) + ((keep * alpha(dst)) >> 8));
+  return O::pack(((r * a) >> 8) + ((keep * O::red(dst)) >> 8), ((g * a) >> 8) + ((keep * O::green(dst)) >> 8),
+                 ((b * a) >> 8) + ((keep * O::blue(dst)) >> 8), ((255 * a) >> 8) + ((keep * O::alpha(dst)) >> 8));
 }
 
 uint32_t load(const uint8_t* p) {
@@ -122,9 +129,10 @@ struct Solid {
   [[gnu::always_inline]] void next() {}
 };
 
+template <class O>
 struct SolidBlend {
   uint32_t r, g, b, a;
-  [[gnu::always_inline]] void shade(uint32_t& out) const { out = blendFill(out, r, g, b, a); }
+  [[gnu::always_inline]] void shade(uint32_t& out) const { out = blendFill<O>(out, r, g, b, a); }
   [[gnu::always_inline]] void next() {}
 };
 
@@ -133,33 +141,42 @@ struct Colours {
   [[gnu::always_inline]] void next() { r += dr, g += dg, b += db, a += da; }
 };
 
+#if defined(__SSE2__)
+// The channels as four lanes in the order their bytes sit in a pixel of O.
+template <class O>
+inline __m128i lanes(int32_t r, int32_t g, int32_t b, int32_t a) {
+  return O::kR == 0 ? _mm_setr_epi32(r, g, b, a) : _mm_setr_epi32(b, g, r, a);
+}
+#endif
+
+template <class O>
 struct Smooth : Colours {
 #if defined(__SSE2__)
   __m128i colour, step;  // the four channels side by side, fixed point
   void prepare() {
-    colour = _mm_setr_epi32(r, g, b, a);
-    step = _mm_setr_epi32(dr, dg, db, da);
+    colour = lanes<O>(r, g, b, a);
+    step = lanes<O>(dr, dg, db, da);
   }
   [[gnu::always_inline]] void next() { colour = _mm_add_epi32(colour, step); }
   [[gnu::always_inline]] void shade(uint32_t& out) const {
     __m128i c = _mm_max_epi16(_mm_packs_epi32(_mm_srai_epi32(colour, kFrac), _mm_setzero_si128()), _mm_setzero_si128());
     uint32_t p = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c)));
-    uint32_t ca = alpha(p);
+    uint32_t ca = O::alpha(p);
     if (ca >= 255) out = p;
-    else if (ca > 0) out = blendFill(out, red(p), green(p), blue(p), ca);
+    else if (ca > 0) out = blendFill<O>(out, O::red(p), O::green(p), O::blue(p), ca);
   }
 #else
   void prepare() {}
   [[gnu::always_inline]] void shade(uint32_t& out) const {
     uint32_t ca = whole(a);
-    if (ca >= 255) out = pack(whole(r), whole(g), whole(b), 255);
-    else if (ca > 0) out = blendFill(out, whole(r), whole(g), whole(b), ca);
+    if (ca >= 255) out = O::pack(whole(r), whole(g), whole(b), 255);
+    else if (ca > 0) out = blendFill<O>(out, whole(r), whole(g), whole(b), ca);
   }
 #endif
 };
 
 // Nearest texel, tinted by a colour that is the same at every pixel or not.
-template <bool uniform>
+template <bool uniform, class O>
 struct Textured : Colours {
   const uint8_t* texels;
   uint32_t width, height;
@@ -168,8 +185,8 @@ struct Textured : Colours {
   // The four channels side by side: whole values when uniform, else fixed point.
   __m128i colour, step;
   void prepare() {
-    colour = _mm_setr_epi32(r, g, b, a);
-    step = _mm_setr_epi32(dr, dg, db, da);
+    colour = lanes<O>(r, g, b, a);
+    step = lanes<O>(dr, dg, db, da);
   }
   [[gnu::always_inline]] void next() {
     u += du, v += dv;
@@ -180,14 +197,15 @@ struct Textured : Colours {
     uint32_t t = load(texels + (static_cast<size_t>(sy) * width + sx) * 4);
     const __m128i zero = _mm_setzero_si128();
     __m128i tx = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t)), zero);
+    if constexpr (O::kR != 0) tx = _mm_shufflelo_epi16(tx, _MM_SHUFFLE(3, 0, 1, 2));  // RGBA texel, BGRA lanes
     __m128i c = uniform ? colour : _mm_srai_epi32(colour, kFrac);
     c = _mm_max_epi16(_mm_packs_epi32(c, c), zero);
     __m128i m = _mm_mullo_epi16(tx, c);  // each at most 255 * 255
     m = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, _mm_set1_epi16(1)), _mm_srli_epi16(m, 8)), 8);  // div255
     uint32_t p = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
-    uint32_t ta = alpha(p);
+    uint32_t ta = O::alpha(p);
     if (ta >= 255) out = p;
-    else if (ta > 0) out = blendTexel(out, red(p), green(p), blue(p), ta);
+    else if (ta > 0) out = blendTexel<O>(out, O::red(p), O::green(p), O::blue(p), ta);
   }
 #else
   void prepare() {}
@@ -200,48 +218,68 @@ struct Textured : Colours {
     uint32_t t = load(texels + (static_cast<size_t>(sy) * width + sx) * 4);
     uint32_t cr = uniform ? static_cast<uint32_t>(r) : whole(r), cg = uniform ? static_cast<uint32_t>(g) : whole(g),
              cb = uniform ? static_cast<uint32_t>(b) : whole(b), ca = uniform ? static_cast<uint32_t>(a) : whole(a);
-    uint32_t tr = div255(red(t) * cr), tg = div255(green(t) * cg), tb = div255(blue(t) * cb), ta = div255(alpha(t) * ca);
-    if (ta >= 255) out = pack(tr, tg, tb, 255);
-    else if (ta > 0) out = blendTexel(out, tr, tg, tb, ta);
+    uint32_t tr = div255(Texel::red(t) * cr), tg = div255(Texel::green(t) * cg), tb = div255(Texel::blue(t) * cb),
+             ta = div255(Texel::alpha(t) * ca);
+    if (ta >= 255) out = O::pack(tr, tg, tb, 255);
+    else if (ta > 0) out = blendTexel<O>(out, tr, tg, tb, ta);
   }
 #endif
 };
 
 }  // namespace
 
-TriangleRasterizer::TriangleRasterizer(uint32_t* pixels, int width, int height, int pitch)
-    : pixels_(pixels), width_(std::max(0, width)), height_(std::max(0, height)), pitch_(pitch) {}
+TriangleRasterizer::TriangleRasterizer(uint32_t* pixels, int width, int height, int pitch, PixelOrder order)
+    : pixels_(pixels), width_(std::max(0, width)), height_(std::max(0, height)), pitch_(pitch), rowEnd_(height_),
+      argb_(order == PixelOrder::Argb) {}
+
+void TriangleRasterizer::limitRows(int first, int end) {
+  rowFirst_ = std::clamp(first, 0, height_);
+  rowEnd_ = std::clamp(end, rowFirst_, height_);
+}
 
 void TriangleRasterizer::clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  uint32_t c = pack(r, g, b, a);
-  for (int y = 0; y < height_; ++y) std::fill_n(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, width_, c);
+  uint32_t c = argb_ ? Order<true>::pack(r, g, b, a) : Order<false>::pack(r, g, b, a);
+  for (int y = rowFirst_; y < rowEnd_; ++y) std::fill_n(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, width_, c);
 }
 
 void TriangleRasterizer::useOwners(std::vector<uint32_t>& owners) {
-  owners.assign(static_cast<size_t>(width_) * height_, 0);
-  owners_ = owners.data();
+  owners.resize(static_cast<size_t>(width_) * height_);
+  useOwners(owners.data());
+}
+
+void TriangleRasterizer::useOwners(uint32_t* owners) {
+  owners_ = owners;
+  std::fill(owners + static_cast<ptrdiff_t>(rowFirst_) * width_, owners + static_cast<ptrdiff_t>(rowEnd_) * width_, 0u);
+}
+
+template <TriangleRasterizer::Cover mode>
+void TriangleRasterizer::fillIn(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                const RasterTexture* texture, uint32_t place, const float* depths) {
+  if (argb_) fill<mode, true>(a, b, c, texture, place, depths);
+  else fill<mode, false>(a, b, c, texture, place, depths);
 }
 
 void TriangleRasterizer::draw(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                               const RasterTexture* texture, const float* depths) {
-  fill<Cover::All>(a, b, c, texture, 0, depths);
+  fillIn<Cover::All>(a, b, c, texture, 0, depths);
 }
 
 void TriangleRasterizer::drawFirst(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                                    const RasterTexture* texture, uint32_t place, const float* depths) {
-  if (owners_) fill<Cover::First>(a, b, c, texture, place, depths);
-  else fill<Cover::All>(a, b, c, texture, 0, depths);
+  if (owners_) fillIn<Cover::First>(a, b, c, texture, place, depths);
+  else fillIn<Cover::All>(a, b, c, texture, 0, depths);
 }
 
 void TriangleRasterizer::drawOver(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                                   const RasterTexture* texture, uint32_t place, const float* depths) {
-  if (owners_) fill<Cover::Over>(a, b, c, texture, place, depths);
-  else fill<Cover::All>(a, b, c, texture, 0, depths);
+  if (owners_) fillIn<Cover::Over>(a, b, c, texture, place, depths);
+  else fillIn<Cover::All>(a, b, c, texture, 0, depths);
 }
 
-template <TriangleRasterizer::Cover mode>
+template <TriangleRasterizer::Cover mode, bool argb>
 void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
                               const RasterTexture* texture, uint32_t place, const float* depths) {
+  using O = Order<argb>;
   if (width_ <= 0 || height_ <= 0) return;
   const SDL_Vertex* v[3] = {&va, &vb, &vc};
   float z[3] = {1, 1, 1};
@@ -267,8 +305,8 @@ void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const 
   }
   const int minX = std::max(0, std::min({x[0], x[1], x[2]}));
   const int maxX = std::min(width_ - 1, std::max({x[0], x[1], x[2]}) - 1);
-  const int minY = std::max(0, std::min({y[0], y[1], y[2]}));
-  const int maxY = std::min(height_ - 1, std::max({y[0], y[1], y[2]}) - 1);
+  const int minY = std::max(rowFirst_, std::min({y[0], y[1], y[2]}));
+  const int maxY = std::min(rowEnd_ - 1, std::max({y[0], y[1], y[2]}) - 1);
   if (minX > maxX || minY > maxY) return;
 
   const Edge edges[3] = {{x[1], y[1], x[2], y[2]}, {x[2], y[2], x[0], y[0]}, {x[0], y[0], x[1], y[1]}};
@@ -455,8 +493,8 @@ void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const 
           at = next;
         }
       };
-      if (uniform) run(Textured<true>{});
-      else run(Textured<false>{});
+      if (uniform) run(Textured<true, O>{});
+      else run(Textured<false, O>{});
     } else if (textured) {
       const Colours c = colours(i0, j);
       auto setUp = [&](auto& p) {
@@ -468,25 +506,25 @@ void TriangleRasterizer::fill(const SDL_Vertex& va, const SDL_Vertex& vb, const 
         p.prepare();
       };
       if (uniform) {
-        Textured<true> p;
+        Textured<true, O> p;
         setUp(p);
         span(out, own, n, p);
       } else {
-        Textured<false> p;
+        Textured<false, O> p;
         setUp(p);
         span(out, own, n, p);
       }
     } else if (uniform && c0.a == 255) {
       if constexpr (mode == Cover::All) {
-        std::fill_n(out, n, pack(c0.r, c0.g, c0.b, 255));
+        std::fill_n(out, n, O::pack(c0.r, c0.g, c0.b, 255));
         shaded += n;
       } else {
-        span(out, own, n, Solid{pack(c0.r, c0.g, c0.b, 255)});
+        span(out, own, n, Solid{O::pack(c0.r, c0.g, c0.b, 255)});
       }
     } else if (uniform) {
-      span(out, own, n, SolidBlend{c0.r, c0.g, c0.b, c0.a});
+      span(out, own, n, SolidBlend<O>{c0.r, c0.g, c0.b, c0.a});
     } else {
-      Smooth p;
+      Smooth<O> p;
       static_cast<Colours&>(p) = colours(i0, j);
       p.prepare();
       span(out, own, n, p);

@@ -16,6 +16,10 @@
 // with the same result and each pixel shaded about once: with owners on, the
 // opaque ones nearest first with drawFirst(), then the others farthest first
 // with drawOver(), each passing its place in the far-to-near order (from 1).
+//
+// A rasteriser may be limited to a band of rows: what each pixel gets does not
+// depend on the band, so bands drawn side by side on several threads make the
+// same picture as one rasteriser drawing the whole.
 #pragma once
 
 #include <cstdint>
@@ -40,16 +44,26 @@ struct RasterTexture {
   int smallerCount = 0;
 };
 
+// How a pixel's channels sit in its 32-bit word: SDL_PIXELFORMAT_RGBA32, or
+// SDL_PIXELFORMAT_ARGB8888 (and XRGB8888, a window's usual surface, alike).
+enum class PixelOrder { Rgba, Argb };
+
 class TriangleRasterizer {
  public:
-  // Draws into `pixels` (SDL_PIXELFORMAT_RGBA32), `pitch` pixels a row; the buffer
-  // must outlive the calls.
-  TriangleRasterizer(uint32_t* pixels, int width, int height, int pitch);
+  // Draws into `pixels`, `pitch` pixels a row; the buffer must outlive the calls.
+  // Textures are RGBA bytes whatever the order of the pixels drawn.
+  TriangleRasterizer(uint32_t* pixels, int width, int height, int pitch, PixelOrder order = PixelOrder::Rgba);
 
-  void clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // Draws from here on only rows first .. end - 1 (kept inside the picture).
+  void limitRows(int first, int end);
+
+  void clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);  // the rows drawn
   // Keeps, per pixel, the place of the opaque triangle that shows there (0: none
   // yet); the buffer is sized and cleared here and reused between frames.
   void useOwners(std::vector<uint32_t>& owners);
+  // The same in a buffer of width * height places that bands share; only this
+  // rasteriser's rows are cleared.
+  void useOwners(uint32_t* owners);
 
   // Vertex positions in pixels, colours as bytes, texture coordinates 0..1 (clamped).
   // Without a texture the colours are drawn; with one they tint its texels.
@@ -73,11 +87,16 @@ class TriangleRasterizer {
  private:
   enum class Cover { All, First, Over };
   template <Cover mode>
+  void fillIn(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
+              uint32_t place, const float* depths);
+  template <Cover mode, bool argb>
   void fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const RasterTexture* texture,
             uint32_t place, const float* depths);
 
   uint32_t* pixels_;
   int width_, height_, pitch_;
+  int rowFirst_ = 0, rowEnd_;
+  bool argb_;
   uint32_t* owners_ = nullptr;
   int64_t shaded_ = 0;
 };

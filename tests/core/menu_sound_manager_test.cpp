@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "core/interface_sounds.h"
 #include "core/menu_sound_manager.h"
@@ -210,3 +212,40 @@ TEST_F(MenuSoundTest, MusicLoopsAreWholeBarsThatCloseOnThemselves) {
 }
 
 }  // namespace
+
+// The boot builds the clips on a worker: a manager made meanwhile takes them in
+// the frame loop once they are done, and one played first waits for them, so
+// neither a click nor the music is ever lost to the wait.
+class MenuSoundWorkerTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Resources::clear();  // nothing registered yet, as at a start
+    prepareInterfaceSounds();
+  }
+};
+
+TEST_F(MenuSoundWorkerTest, AManagerMadeWhileTheClipsAreBuiltTakesThemWhenTheyAreDone) {
+  auto* manager = MenuSoundManager::create();
+  // Frames here take no time: the worker is given real time to finish.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!manager->setUp() && std::chrono::steady_clock::now() < giveUp) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(manager->setUp());
+  EXPECT_FALSE(interfaceSoundsPending());
+  ASSERT_NE(manager->menuMusicSource, nullptr);
+  EXPECT_NE(manager->menuMusicSource->clip(), nullptr);
+  EXPECT_EQ(manager->audioList.size(), static_cast<size_t>(enumCount<SoundEffectId>()));
+  registerInterfaceSounds();  // already there: nothing is built again
+  EXPECT_EQ(engine::Resources::get<AudioClip>(kMenuMusicPath), manager->menuMusicSource->clip());
+}
+
+TEST_F(MenuSoundWorkerTest, ASoundPlayedBeforeTheClipsAreDoneWaitsForThemAndIsHeard) {
+  auto* manager = MenuSoundManager::create();
+  EXPECT_TRUE(manager->playFromPool(SoundEffectId::UI_CLICK));
+  EXPECT_TRUE(manager->setUp());
+  MenuSoundManager::startMenuMusic();
+  EXPECT_EQ(plays(manager->menuMusicSource), 1);
+}

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/app/launch_options.h"
 #include "engine/core/game_object.h"
@@ -25,6 +24,7 @@
 #include "race/race_session.h"
 #include "race_ui/race_controls.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/test_folders.h"
 
 namespace game {
 namespace {
@@ -59,9 +59,7 @@ class CockpitRigTest : public testing_support::EngineFixture {
     auto device = engine::GraphicsDevice::createOffscreen(640, 360);
     device->clear(engine::Color::black());
     engine::SceneRenderer::renderCamera(*camera->cam, *device);
-    auto dir = std::filesystem::temp_directory_path() / "redline-cockpit";
-    std::filesystem::create_directories(dir);
-    device->savePng((dir / png).string());
+    device->savePng(testing_support::picturePath("redline-cockpit", png));
     return device;
   }
   BikeController* bike = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <tuple>
 
 #include "core/game_root.h"
@@ -27,6 +26,7 @@
 #include "race/traffic_manager.h"
 #include "race/ai_vehicle_controller.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/test_folders.h"
 
 namespace game {
 namespace {
@@ -300,9 +300,7 @@ TEST_P(RaceLookTest, LaneDashesSeenFromAboveAreStraightStrips) {
   step(30);
   auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
   engine::RenderPipeline::draw(*device);
-  auto dir = std::filesystem::temp_directory_path() / "redline-race";
-  std::filesystem::create_directories(dir);
-  device->savePng((dir / ("top_view_" + enumName(GetParam()) + ".png")).string());
+  device->savePng(testing_support::picturePath("redline-race", "top_view_" + enumName(GetParam()) + ".png"));
   // The dash right of the bike's lane, painted 0.18 wide from z = 0 to 3: each
   // row's outer edges keep to the straight lines through them within a pixel,
   // across the faces of the road tile it lies on.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "core/game_root.h"
@@ -28,6 +27,7 @@
 #include "race/race_session.h"
 #include "race/scene_effects.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/test_folders.h"
 
 namespace game {
 namespace {
@@ -36,11 +36,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-std::string pngPath(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / "redline-scene-effects";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
+std::string pngPath(const std::string& name) { return testing_support::picturePath("redline-scene-effects", name); }
 
 float brightness(const Color& c) { return c.r + c.g + c.b; }
 

@@ -2,7 +2,6 @@
 // cursor just after "go", the result panel, and the versus panel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/ui/canvas_group.h"
@@ -12,15 +11,12 @@
 #include "race_ui/online_race_hud.h"
 #include "race_ui/race_loading_screen.h"
 #include "tests/race/online_race_fixture.h"
+#include "tests/support/test_folders.h"
 
 namespace game {
 namespace {
 
-std::string pngPath(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / "redline-online-race";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
+std::string pngPath(const std::string& name) { return testing_support::picturePath("redline-online-race", name); }
 float luminance(const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 class OnlineRacePicturesTest : public OnlineRaceFixture {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "core/game_root.h"
 #include "core/mission_catalog.h"
@@ -26,6 +25,7 @@
 #include "scenes/scene_catalog.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/ui_driver.h"
+#include "tests/support/test_folders.h"
 
 namespace game {
 namespace {
@@ -60,11 +60,7 @@ class RaceUiSceneTest : public testing_support::EngineFixture {
 };
 
 // Pictures go to the temporary folder, never into the source tree.
-std::string pngPath(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / "redline-race-ui";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
+std::string pngPath(const std::string& name) { return testing_support::picturePath("redline-race-ui", name); }
 
 float luminance(const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 

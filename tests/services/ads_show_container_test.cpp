@@ -2,7 +2,6 @@
 // how it looks with its banner; and how an interstitial looks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,17 +12,14 @@
 #include "services/ad_manager.h"
 #include "services/ads_show_container.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/test_folders.h"
 
 namespace game {
 namespace {
 
 using platform::AdFill;
 
-std::string pngPath(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / "redline-services";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
+std::string pngPath(const std::string& name) { return testing_support::picturePath("redline-services", name); }
 
 class AdsShowContainerTest : public testing_support::EngineFixture {
  protected:

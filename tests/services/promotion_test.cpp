@@ -2,7 +2,6 @@
 // rotating icon.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
@@ -17,6 +16,7 @@
 #include "services/promotion_game_manager.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/ui_driver.h"
+#include "tests/support/test_folders.h"
 
 namespace game {
 namespace {
@@ -89,9 +89,7 @@ TEST_F(PromotionTest, TheIconShowsTheAppsInTurnAndOpensTheMoreGamesScreen) {
   auto device = engine::GraphicsDevice::createOffscreen(1280, 720);
   device->clear(engine::Color::fromBytes(20, 22, 30));
   engine::UiRenderer::draw(*device);
-  auto dir = std::filesystem::temp_directory_path() / "redline-services";
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(device->savePng((dir / "promotion_icon.png").string()));
+  EXPECT_TRUE(device->savePng(testing_support::picturePath("redline-services", "promotion_icon.png")));
   EXPECT_GT(device->pixel(112, 200).r + device->pixel(112, 200).b, 0.3f) << "a picture sits in the slot";
 
   int opened = 0;

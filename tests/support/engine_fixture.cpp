@@ -1,8 +1,10 @@
 #include "tests/support/engine_fixture.h"
 
+#include "engine/app/data_folder.h"
 #include "engine/core/process_state.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
+#include "tests/support/test_folders.h"
 
 namespace testing_support {
 
@@ -10,6 +12,8 @@ void EngineFixture::SetUp() {
   engine::World::current().clear(true);
   engine::ProcessState::resetAll();
   engine::Prefs::use(&store);
+  // A test that moved the data folder elsewhere leaves it there: back to the scratch one.
+  engine::DataFolder::set(scratchDataFolder());
   engine::AppConfig config;
   config.headless = true;
   config.fast = true;

@@ -1,22 +1,18 @@
 // Renders the UI of a headless test into a picture a person can look at.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/app/screen.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/ui/ui_renderer.h"
+#include "tests/support/test_folders.h"
 
 namespace ui_kit_test {
 
 // Pictures go to the temporary folder, never into the source tree.
-inline std::string pngPath(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / "redline-ui-kit";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
+inline std::string pngPath(const std::string& name) { return testing_support::picturePath("redline-ui-kit", name); }
 
 inline bool renderPng(int width, int height, const std::string& path) {
   auto device = engine::GraphicsDevice::createOffscreen(width, height);

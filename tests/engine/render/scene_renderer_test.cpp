@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/test_folders.h"
 
 using namespace engine;
 using testing_support::describe;
@@ -21,7 +21,9 @@ using testing_support::RenderFixture;
 
 namespace {
 // Every expectation holds whoever fills the triangles: SDL's geometry or the
-// engine's rasteriser (what software renderers get).
+// engine's rasteriser (what software renderers get). The rasteriser draws each
+// picture twice, on the drawing thread alone and in bands on a pool of threads,
+// and the two must be the same pixel for pixel.
 class SceneRendererTest : public testing_support::RenderFixture,
                           public testing::WithParamInterface<SceneRenderer::Fill> {
  protected:
@@ -31,7 +33,24 @@ class SceneRendererTest : public testing_support::RenderFixture,
   }
   void TearDown() override {
     SceneRenderer::setFill(SceneRenderer::Fill::Automatic);
+    SceneRenderer::setFillThreads(0);
     RenderFixture::TearDown();
+  }
+  void render() {
+    if (GetParam() != SceneRenderer::Fill::Rasterizer) return RenderFixture::render();
+    SceneRenderer::setFillThreads(1);
+    RenderFixture::render();
+    const auto alone = device->readPixels();
+    SceneRenderer::setFillThreads(5);
+    RenderFixture::render();
+    EXPECT_GT(SceneRenderer::lastStats().fillBands, 1);
+    EXPECT_EQ(firstDifference(alone, device->readPixels()), "") << "the banded fill differs from the one-thread fill";
+  }
+  static std::string firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size()) return "pictures of different sizes";
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return fmt::format("pixel {},{} first", (i / 4) % kWidth, (i / 4) / kWidth);
+    return "";
   }
 };
 }  // namespace
@@ -39,8 +58,7 @@ class SceneRendererTest : public testing_support::RenderFixture,
 TEST_P(SceneRendererTest, BoxInFrontShowsItsColourAtTheCentreAndTheBackgroundAround) {
   addBox("box", {0, 0, 5}, {1, 1, 1}, Color::red());
   render();
-  auto path = std::filesystem::temp_directory_path() / "redline-box.png";
-  EXPECT_TRUE(device->savePng(path.string()));
+  EXPECT_TRUE(device->savePng(testing_support::picturePath("redline-render", "box.png")));
   EXPECT_TRUE(near(at(80, 60), Color::red())) << describe(at(80, 60));
   for (auto [x, y] : {std::pair{5, 5}, {154, 5}, {5, 114}, {154, 114}, {80, 10}, {20, 60}})
     EXPECT_TRUE(near(at(x, y), kBackground)) << x << "," << y << " " << describe(at(x, y));
@@ -321,6 +339,34 @@ TEST_P(SceneRendererTest, ALineAlongARecedingRoadIsDrawnStraight) {
   for (auto [y, x] : edge) EXPECT_NEAR(x, offset + slope * y, 1.1f) << "row " << y;
 }
 
+TEST_P(SceneRendererTest, OfFacesAtTheSameDepthTheLaterMeshShowsHoweverManyOthersAreDrawn) {
+  // Two squares in one plane overlapping in the middle (lit windows on a wall,
+  // say); the other squares, in that plane and nearer, only change how many
+  // faces are sorted around them.
+  auto square = [](const std::string& name, const Vector3& at, float size, const Color& c) {
+    auto mat = std::make_shared<Material>(name, c);
+    mat->setUnlit(true);
+    auto* go = GameObject::create(name);
+    go->transform().setPosition(at);
+    return go->addComponent<MeshRenderer>(Mesh::quad(size, size), mat)->gameObject();
+  };
+  square("first", {-0.4f, 0, 6}, 2, Color::red());
+  square("second", {0.4f, 0, 6}, 2, Color::green());
+  for (int others : {0, 12, 60, 250}) {
+    SCOPED_TRACE(testing::Message() << others << " other squares");
+    std::vector<GameObject*> added;
+    for (int i = 0; i < others; ++i) {
+      const float side = i % 2 ? 1.0f : -1.0f, row = static_cast<float>(i % 9) * 0.45f - 1.8f;
+      added.push_back(square("other", {side * 3.6f, row, i % 3 ? 6.0f : 5.0f + 0.01f * static_cast<float>(i)}, 0.3f,
+                             Color::white()));
+    }
+    render();
+    EXPECT_TRUE(near(at(80, 60), Color::green())) << describe(at(80, 60));
+    for (auto* go : added) GameObject::destroy(go);
+    step();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fills, SceneRendererTest,
                          testing::Values(SceneRenderer::Fill::Geometry, SceneRenderer::Fill::Rasterizer),
                          [](const testing::TestParamInfo<SceneRenderer::Fill>& info) {
@@ -368,12 +414,19 @@ TEST_F(RenderFixture, BothFillsDrawTheSamePicture) {
 
   std::vector<uint8_t> pictures[2];
   SceneRenderer::Fill fills[2] = {SceneRenderer::Fill::Geometry, SceneRenderer::Fill::Rasterizer};
+  SceneRenderer::setFillThreads(6);
   for (int i = 0; i < 2; ++i) {
     SceneRenderer::setFill(fills[i]);
     device->clear(Color::black());
     render();
     pictures[i] = device->readPixels();
   }
+  // The rasteriser's bands on several threads make exactly its one-thread picture.
+  SceneRenderer::setFillThreads(1);
+  device->clear(Color::black());
+  render();
+  SceneRenderer::setFillThreads(0);
+  EXPECT_TRUE(device->readPixels() == pictures[1]) << "the banded fill differs from the one-thread fill";
   SceneRenderer::setFill(SceneRenderer::Fill::Automatic);
   ASSERT_GT(SceneRenderer::lastStats().triangles, 100);
   // SDL's faces put a texel boundary up to a pixel from where the rasteriser

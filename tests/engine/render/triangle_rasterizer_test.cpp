@@ -91,6 +91,30 @@ TEST(TriangleRasterizerTest, DrawsWhatSdlsSoftwareGeometryDraws) {
     RasterTexture texture{texels.data(), 16, 16};
     for (size_t i = 0; i < v.size(); i += 3) mine.raster.draw(v[i], v[i + 1], v[i + 2], c.textured ? &texture : nullptr);
 
+    // Into a window's ARGB pixels, straight and in perspective: the same
+    // picture with each pixel's channels where that format keeps them.
+    std::vector<float> depths(v.size());
+    for (size_t i = 0; i < depths.size(); ++i) depths[i] = 1.0f + static_cast<float>(i % 5);
+    for (bool perspective : {false, true}) {
+      SCOPED_TRACE(perspective ? "in perspective" : "straight");
+      Picture rgba;
+      std::vector<uint32_t> argb(static_cast<size_t>(kW) * kH);
+      TriangleRasterizer window(argb.data(), kW, kH, kW, PixelOrder::Argb);
+      window.clear(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+      for (size_t i = 0; i < v.size(); i += 3) {
+        const float* z = perspective ? &depths[i] : nullptr;
+        rgba.raster.draw(v[i], v[i + 1], v[i + 2], c.textured ? &texture : nullptr, z);
+        window.draw(v[i], v[i + 1], v[i + 2], c.textured ? &texture : nullptr, z);
+      }
+      int swapped = 0;
+      for (int k = 0; k < kW * kH; ++k) {
+        const uint32_t w = argb[static_cast<size_t>(k)];
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&rgba.px[static_cast<size_t>(k)]);
+        swapped += ((w >> 16) & 255) != p[0] || ((w >> 8) & 255) != p[1] || (w & 255) != p[2] || (w >> 24) != p[3];
+      }
+      EXPECT_EQ(swapped, 0);
+    }
+
     // Coverage is the same; colours may round one level apart, and a texel
     // boundary may fall one pixel over.
     int off = 0;
@@ -138,6 +162,28 @@ TEST(TriangleRasterizerTest, HiddenSurfacePassesGiveExactlyThePaintersPicture) {
     if (!tris[i].opaque) passes.raster.drawOver(tris[i].v[0], tris[i].v[1], tris[i].v[2], tris[i].texture, static_cast<uint32_t>(i + 1));
   EXPECT_EQ(painter.px, passes.px);
   EXPECT_LT(passes.raster.shadedPixels(), painter.raster.shadedPixels()) << "hidden pixels are not shaded";
+
+  // The same passes in bands of rows sharing one owners buffer, as threads draw
+  // them: bands of one row, of a few and of an odd size that leaves a short last one.
+  for (int rows : {1, 7, 37, kH}) {
+    SCOPED_TRACE(testing::Message() << "bands of " << rows << " rows");
+    Picture banded;
+    std::vector<uint32_t> shared(static_cast<size_t>(kW) * kH, 12345);  // stale places from an earlier frame
+    int64_t shaded = 0;
+    for (int first = 0; first < kH; first += rows) {
+      TriangleRasterizer band(banded.px.data(), kW, kH, kW);
+      band.limitRows(first, first + rows);
+      band.clear(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+      band.useOwners(shared.data());
+      for (size_t i = tris.size(); i-- > 0;)
+        if (tris[i].opaque) band.drawFirst(tris[i].v[0], tris[i].v[1], tris[i].v[2], tris[i].texture, static_cast<uint32_t>(i + 1));
+      for (size_t i = 0; i < tris.size(); ++i)
+        if (!tris[i].opaque) band.drawOver(tris[i].v[0], tris[i].v[1], tris[i].v[2], tris[i].texture, static_cast<uint32_t>(i + 1));
+      shaded += band.shadedPixels();
+    }
+    EXPECT_EQ(banded.px, passes.px);
+    EXPECT_EQ(shaded, passes.raster.shadedPixels());
+  }
 }
 
 TEST(TriangleRasterizerTest, TrianglesSharingAnEdgeCoverEachPixelOnce) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/ui_texture.h"
 #include "tests/engine/ui/ui_test_scene.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/test_folders.h"
 
 using namespace engine;
 using ui_test::panel;
@@ -120,8 +120,8 @@ TEST_F(UiRenderTest, CoinAndTicketMarksDrawAsPicturesInTheColourOfTheirText) {
   step();
   device->clear(Color::black());
   UiRenderer::draw(*device);
-  const auto path = std::filesystem::temp_directory_path() / "redline-ui-marks.png";
-  EXPECT_TRUE(device->savePng(path.string())) << path;
+  const auto path = testing_support::picturePath("redline-ui", "marks.png");
+  EXPECT_TRUE(device->savePng(path)) << path;
 
   // Each mark's pixels: the columns after the text before it, in the text's rows.
   FontCache& fonts = FontCache::instance();
